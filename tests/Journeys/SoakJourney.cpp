@@ -2,6 +2,7 @@
 
 #include "Core/Game/Tile.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -14,6 +15,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Subscriptions.h"
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/GameServer/Rules/Arrangement.h"
 #include "sandbox/Plugins/AdsSdkPlugin.h"
@@ -157,6 +159,11 @@ class Tally
 {
 public:
     void Add(const std::string& what, int count = 1) { _counts[what] += count; }
+    int Of(const std::string& what) const
+    {
+        const auto found = _counts.find(what);
+        return found == _counts.end() ? 0 : found->second;
+    }
     int Total() const
     {
         int total = 0;
@@ -377,7 +384,17 @@ protected:
         Wait(BetweenPresses);
         if (TilesIn(false).empty() || !Seated())
             return true;
-        const auto held = ServerRack();
+        // A turn that the server plays for the player when its time runs out puts a tile on the player's stack,
+        // and the rack sends a tile that the finger holds back to its cell. The server may draw a tile and let that
+        // same tile go, which leaves its rack as it was: the game's own news of the move tells it.
+        int playedForPlayer = 0;
+        Runtime::Subscriptions pressing;
+        if (const auto services = Services())
+            if (const auto game = services->Get<Quadrel::Core::ActiveGameModel>())
+                pressing.Add(game->OnThrowTile, [&playedForPlayer, table = game.get()](int, int, bool automatic) {
+                    if (automatic && table->PreviousPlayingPosition == table->MyPosition)
+                        ++playedForPlayer;
+                });
         DragBetween(from, to);
         Moved("rearranged");
         const bool moved = WaitUntil(
@@ -388,9 +405,9 @@ protected:
                 return !Seated();
             },
             TimeSpan::FromSeconds(3));
-        if (!moved && ServerRack() != held && _pressedAgain < 2) {
-            // The server played the turn that ran out while the finger held the tile, and the rack sent the tile
-            // back to its cell: the player presses again.
+        pressing.Clear();
+        if (!moved && playedForPlayer > 0 && _pressedAgain < 2) {
+            // The server played the turn that ran out while the finger held the tile: the player presses again.
             ++_pressedAgain;
             const bool free = AtTheTable(_step);
             _pressedAgain = 0;
@@ -413,16 +430,24 @@ protected:
         return RackFollows("a rearrangement");
     }
 
-    /// The rack check: within the bound the rack on screen holds the server's tiles, or the hand is over.
+    /// The rack check: the rack on screen holds the server's tiles, or the hand is over, within the bound from the
+    /// server's latest change of them. What the server does by itself, as the turn it plays for the player at its
+    /// time-out, leaves the server as late as the slow connection holds the table's messages: that time is added.
     bool RackFollows(const std::string& what, TimeSpan within = RackFollowsWithin)
     {
-        if (WaitUntil(
-                [&] {
-                    const auto server = ServerRack();
-                    return server.empty() || ScreenRack() == server;
-                },
-                within))
-            return true;
+        std::vector<int> server = ServerRack();
+        TimeSpan unchanged;
+        for (TimeSpan passed; unchanged <= within + _delay && passed < StuckAfter; passed += FrameTime) {
+            std::vector<int> now = ServerRack();
+            if (now.empty() || ScreenRack() == now)
+                return true;
+            if (now != server) {
+                server = std::move(now);
+                unchanged = TimeSpan::Zero();
+            }
+            Wait(FrameTime);
+            unchanged += FrameTime;
+        }
         ++_figures.RackMismatches;
         Step(what);
         Fail("the rack on screen is " + Listed(ScreenRack()) + ", the server's " + Listed(ServerRack()));
@@ -475,6 +500,24 @@ protected:
             TakeATurn();
         }
     }
+
+    /// Waits for the player's next turn at which the draw is still to make (not a turn under way, nor the
+    /// starter's first), and gives the stepped time at which the server started it; none when it does not come.
+    std::optional<TimeSpan> StartOfTheNextTurn()
+    {
+        const auto toDraw = [&] {
+            const auto* table = PlayerTable();
+            const auto seat = table ? table->SeatOf(PlayerUid()) : std::nullopt;
+            return seat && table->IsPlaying() && table->CurrentHand()->Turn() == *seat &&
+                   !table->CurrentHand()->HasDrawn();
+        };
+        if (!WaitUntil([&] { return !toDraw(); }) || !WaitUntil(toDraw))
+            return std::nullopt;
+        return Accounts().Clock().Elapsed();
+    }
+
+    /// Runs frames until that stepped time.
+    void WaitTill(TimeSpan moment) { Wait(moment - Accounts().Clock().Elapsed()); }
 
     bool MyTurn()
     {
@@ -1038,18 +1081,10 @@ protected:
             Injected("lost replies");
             Step("a lost reply");
             break;
-        case 8: {
-            // Every message of the table alike, and by the same time until the hand ends, so that they stay in
-            // order, as one slow connection keeps them: a shorter delay would let later messages overtake.
-            const TimeSpan delay = TimeSpan::FromSeconds(1 + static_cast<double>(Pick(4)));
-            if (_delay == TimeSpan::Zero())
-                _delay = delay;
-            for (const int command : TableMessages)
-                control.Delay(command, _delay);
-            Injected("delayed replies");
+        case 8:
+            SlowDown(TimeSpan::FromSeconds(1 + static_cast<double>(Pick(4))));
             Step("a delayed reply");
             break;
-        }
         case 9:
             Push(Any(MalformedPushes()), "malformed pushes");
             Step("a malformed push");
@@ -1101,6 +1136,18 @@ protected:
             Step("a wait");
             break;
         }
+    }
+
+    /// Every message of the table alike leaves the server `delay` late until the hand ends, so that they stay in
+    /// order, as one slow connection keeps them: a shorter delay would let later messages overtake, so the first
+    /// delay of a hand holds.
+    void SlowDown(TimeSpan delay)
+    {
+        if (_delay == TimeSpan::Zero())
+            _delay = delay;
+        for (const int command : TableMessages)
+            GameServer().Control().Delay(command, _delay);
+        Injected("delayed replies");
     }
 
     void Push(const std::string& text, const std::string& kind)
@@ -1310,6 +1357,55 @@ TEST_F(SoakJourney, ARackHiddenWhileASlowSignInRebuildsTheTableIsJudgedOnceTheTa
     CutAndReconnect();
     EXPECT_THAT(Failures(), testing::IsEmpty());
     EXPECT_EQ(ScreenRack(), ServerRack());
+}
+
+TEST_F(SoakJourney, APressThatTheTurnPlayedAtItsTimeOutSendsBackIsMadeAgain)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    const auto started = StartOfTheNextTurn();
+    ASSERT_TRUE(started);
+    const auto rack = ServerRack();
+    const auto discards = GameServer().Control().ReceivedWith(MessageId::ThrowTile).size();
+    // The finger takes the tile just before the turn's time runs out: the server draws for the player and lets that
+    // same tile go, which leaves its rack as it was, and the rack sends the held tile back to its cell.
+    WaitTill(*started + SoakPace().Turn - BetweenPresses - FrameTime * 3);
+    TileView* tile = FreeRackTile();
+    ASSERT_NE(tile, nullptr);
+    const int presses = Found().Moves.Of("rearranged");
+    EXPECT_TRUE(MovesOnPress(*tile));
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(Found().Moves.Of("rearranged"), presses + 2) << "the first press was not sent back";
+    EXPECT_EQ(ServerRack(), rack);
+    EXPECT_EQ(GameServer().Control().ReceivedWith(MessageId::ThrowTile).size(), discards);
+}
+
+TEST_F(SoakJourney, TheRackCheckWaitsForTheTurnPlayedAtItsTimeOutThroughASlowConnection)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    const auto started = StartOfTheNextTurn();
+    ASSERT_TRUE(started);
+    const int seat = *PlayerTable()->SeatOf(PlayerUid());
+    // A draw that meets a refusal now and then is made again.
+    for (int attempt = 0; attempt < 3 && !PlayerTable()->CurrentHand()->HasDrawn(); ++attempt) {
+        ASSERT_TRUE(Draw(seat));
+        Wait(TimeSpan::FromSeconds(1));
+    }
+    ASSERT_TRUE(PlayerTable()->CurrentHand()->HasDrawn());
+    // A refused discard two seconds before the turn's time runs out (after the wait between presses and the drag's
+    // frames): the refusal and the server's discard for the player, of the tile drawn, reach the player four seconds
+    // late each, the latter six seconds after the move.
+    SlowDown(TimeSpan::FromSeconds(4));
+    WaitTill(*started + SoakPace().Turn - TimeSpan::FromSeconds(2) - BetweenPresses - FrameTime * 33);
+    RefuseEveryMove(true);
+    EXPECT_TRUE(Discard());
+    RefuseEveryMove(false);
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(Found().RefusalsMet.Of("discard"), 1);
+    EXPECT_EQ(ServerRack().size(), 14u) << "the server did not play the turn";
 }
 
 TEST_F(SoakJourney, HandAfterHandWithACarelessPlayer)
