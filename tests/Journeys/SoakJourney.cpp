@@ -2,9 +2,11 @@
 
 #include "Core/Game/Tile.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Service/Loading/ILoadingController.h"
+#include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/PoolView.h"
@@ -1357,6 +1359,28 @@ TEST_F(SoakJourney, ARackHiddenWhileASlowSignInRebuildsTheTableIsJudgedOnceTheTa
     CutAndReconnect();
     EXPECT_THAT(Failures(), testing::IsEmpty());
     EXPECT_EQ(ScreenRack(), ServerRack());
+}
+
+TEST_F(SoakJourney, TheQuestionAfterADroppedConnectionIsAnsweredOverAMessageBeneathIt)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    // A first drop, answered: the layer of its question comes into the window's items before the layer of the
+    // messages. Then a message with one button, named as the question's, as the time bonus tells its prize, and a
+    // second drop, whose question hides the message whole.
+    CutAndReconnect();
+    ASSERT_TRUE(AtTheTable("back at the table"));
+    Services()->Get<Quadrel::Core::IBasicPopupManager>()->CreateBasicPopup(
+        Quadrel::Core::BasicPopupModel::Builder()
+            .SetMessage("You won 100 chips")
+            .SetRightButton({.Type = Quadrel::Core::PopupButtonType::Check, .IsDisposableOnAction = true})
+            .Build(),
+        false);
+    ASSERT_TRUE(WaitUntil([&] { return Shown("rightButton") != nullptr; }, ScreenShowsWithin));
+    CutAndReconnect();
+    EXPECT_TRUE(AtTheTable("the second reconnection"));
+    EXPECT_THAT(Failures(), testing::IsEmpty());
 }
 
 TEST_F(SoakJourney, APressThatTheTurnPlayedAtItsTimeOutSendsBackIsMadeAgain)

@@ -7,17 +7,31 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
 #include <vector>
 
 namespace Journeys {
 namespace {
 
-/// Every item under `item`, depth first.
+/// Every item under `item` in the order in which they are drawn, back to front, as Qt paints them: the children by
+/// their z, those of equal z in the order of the tree, and those below zero before their parent. The order of the
+/// tree alone is not the order on screen: the scene's layers are made as they are first used and stacked by z.
 void Collect(QQuickItem* item, std::vector<QQuickItem*>& items)
 {
+    const QList<QQuickItem*> tree = item->childItems();
+    std::vector<std::pair<qreal, qsizetype>> order;
+    for (qsizetype index = 0; index < tree.size(); ++index)
+        order.emplace_back(tree[index]->z(), index);
+    std::ranges::sort(order);
+    std::vector<QQuickItem*> children;
+    for (const auto& [z, index] : order)
+        children.push_back(tree[index]);
+    const auto above = std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+    for (auto it = children.begin(); it != above; ++it)
+        Collect(*it, items);
     items.push_back(item);
-    for (QQuickItem* child : item->childItems())
-        Collect(child, items);
+    for (auto it = above; it != children.end(); ++it)
+        Collect(*it, items);
 }
 
 bool IsShown(const QQuickItem* item)
