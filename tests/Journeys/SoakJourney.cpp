@@ -383,12 +383,10 @@ protected:
             return true;
         const QPointF to = targets[Pick(targets.size())];
         const auto handle = tile.GetTile();
-        Wait(BetweenPresses);
-        if (TilesIn(false).empty() || !Seated())
-            return true;
-        // A turn that the server plays for the player when its time runs out puts a tile on the player's stack,
-        // and the rack sends a tile that the finger holds back to its cell. The server may draw a tile and let that
-        // same tile go, which leaves its rack as it was: the game's own news of the move tells it.
+        // A turn that the server plays for the player when its time runs out puts a tile on the player's stack: the
+        // one that the finger goes for, before the press or while it holds it, or another, and then the rack sends
+        // the held tile back to its cell. The server may draw a tile and let that same tile go, which leaves its rack
+        // as it was: the game's own news of the move tells it.
         int playedForPlayer = 0;
         Runtime::Subscriptions pressing;
         if (const auto services = Services())
@@ -397,6 +395,9 @@ protected:
                     if (automatic && table->PreviousPlayingPosition == table->MyPosition)
                         ++playedForPlayer;
                 });
+        Wait(BetweenPresses);
+        if (TilesIn(false).empty() || !Seated())
+            return true;
         DragBetween(from, to);
         Moved("rearranged");
         const bool moved = WaitUntil(
@@ -409,7 +410,7 @@ protected:
             TimeSpan::FromSeconds(3));
         pressing.Clear();
         if (!moved && playedForPlayer > 0 && _pressedAgain < 2) {
-            // The server played the turn that ran out while the finger held the tile: the player presses again.
+            // The server played the turn that ran out as the finger went for the tile: the player presses again.
             ++_pressedAgain;
             const bool free = AtTheTable(_step);
             _pressedAgain = 0;
@@ -1381,6 +1382,48 @@ TEST_F(SoakJourney, TheQuestionAfterADroppedConnectionIsAnsweredOverAMessageBene
     CutAndReconnect();
     EXPECT_TRUE(AtTheTable("the second reconnection"));
     EXPECT_THAT(Failures(), testing::IsEmpty());
+}
+
+TEST_F(SoakJourney, APressOnTheTileThatTheTurnPlayedAtItsTimeOutLetGoIsMadeOnAnother)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    // A hand dealt from now on that the player starts, holding a fifteenth tile to let go first: when the time runs
+    // out, the server lets go the last tile that it dealt him.
+    const auto startsIt = [&] {
+        const auto* table = PlayerTable();
+        const auto seat = table ? table->SeatOf(PlayerUid()) : std::nullopt;
+        return seat && table->IsPlaying() && table->CurrentHand()->Turn() == *seat &&
+               table->CurrentHand()->HasDrawn() && table->CurrentHand()->Stack(*seat).empty();
+    };
+    for (int hand = 0; hand < 8 && (hand == 0 || !startsIt()); ++hand) {
+        const int dealt = PlayerTable()->HandId();
+        EndHand();
+        WaitUntil(
+            [&] {
+                const auto* table = PlayerTable();
+                return table && table->IsPlaying() && table->HandId() != dealt;
+            },
+            StuckAfter);
+    }
+    ASSERT_TRUE(startsIt()) << "the player started no hand";
+    const auto started = Accounts().Clock().Elapsed();
+    const int seat = *PlayerTable()->SeatOf(PlayerUid());
+    const int last = PlayerTable()->CurrentHand()->Rack(seat).back();
+    ASSERT_TRUE(WaitUntil([&] { return ScreenRack() == ServerRack(); }, DealDrawnWithin));
+    // The finger goes for that tile while the time runs out, and the server lets it go before the press.
+    WaitTill(started + SoakPace().Turn - BetweenPresses / 2);
+    TileView* tile = nullptr;
+    for (auto* view : TilesIn(false))
+        if (view->GetTile()->Id() == last)
+            tile = view;
+    ASSERT_NE(tile, nullptr);
+    const int presses = Found().Moves.Of("rearranged");
+    EXPECT_TRUE(MovesOnPress(*tile));
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(Found().Moves.Of("rearranged"), presses + 2) << "the press was not made on another tile";
+    EXPECT_THAT(ScreenRack(), testing::Not(testing::Contains(last)));
 }
 
 TEST_F(SoakJourney, APressThatTheTurnPlayedAtItsTimeOutSendsBackIsMadeAgain)
