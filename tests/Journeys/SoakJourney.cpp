@@ -13,6 +13,8 @@
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Interface/Wheel/WheelSpin.h"
+#include "Packages/KvrLogging/FileLogger.h"
+#include "Packages/KvrLogging/KvrLogger.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Scene/Node.h"
@@ -267,6 +269,7 @@ protected:
         const std::filesystem::path folder = KeptFolder();
         std::filesystem::create_directories(folder);
         ::setenv("JOURNEY_SHOTS", folder.c_str(), 1);
+        std::cout << "soak: the buttons in sight:" << ButtonsInSight() << std::endl;
         const std::string shot = Keep("hand-" + std::to_string(_hand));
         KeepLogs(folder);
         std::cout << "soak: the screen and the last log lines are kept in " << folder.string() << shot << std::endl;
@@ -282,6 +285,9 @@ protected:
     /// The last lines of the running program's log, which it keeps encrypted, as plain text.
     void KeepLogs(const std::filesystem::path& folder) const
     {
+        // The logger writes its lines out in batches: the latest, which tell most, may not be in the file yet.
+        if (const auto file = std::dynamic_pointer_cast<Kvr::Logging::FileLogger>(Kvr::Logging::KvrLogger::Current()))
+            file->Flush();
         const std::optional<std::string> logs = Quadrel::Core::Logger::ReadLogs();
         if (!logs)
             return;
@@ -295,6 +301,18 @@ protected:
         std::ofstream out(folder / ("hand-" + std::to_string(_hand) + ".log"));
         for (const auto& line : last)
             out << line << '\n';
+    }
+
+    /// The buttons that the player's way back to the table looks for, each that is drawn and whether a press in its
+    /// middle reaches it, front-most first: what a failure's picture does not tell.
+    std::string ButtonsInSight() const
+    {
+        std::string text;
+        for (const char* field : {"rightButton", "leftButton", "closeButton", "collectButton", "outsideArea",
+                                  "playNowButton", "guestButton"})
+            for (QQuickItem* item : ShownAll(field))
+                text += std::string(" ") + field + (Reaches(*item) ? "" : " (covered)");
+        return text.empty() ? " none" : text;
     }
 
     /// The stuck check, as the player sees it: within the bound the player is seated at a hand in play, nothing
@@ -427,10 +445,29 @@ protected:
         }
         if (!moved) {
             ++_figures.Stuck;
-            Fail("stuck: a press on the rack moved no tile");
+            Fail("stuck: a press on the rack moved no tile (" + WhereItLies(handle, from) + ")");
             return false;
         }
         return RackFollows("a rearrangement");
+    }
+
+    /// Where the tile that a press took lies now, for a failure's message.
+    std::string WhereItLies(const Quadrel::Core::TilePtr& tile, QPointF pressedAt) const
+    {
+        for (auto* view : Platform::Scene::Current().FindAll<TileView>()) {
+            if (view->GetTile() != tile)
+                continue;
+            const QPointF at = OnScreen(view->GetNode());
+            const auto* container = view->GetContainer();
+            const std::string where = dynamic_cast<const Quadrel::Core::BasicPlayerRackView*>(container) ? "the rack"
+                                      : dynamic_cast<const Quadrel::Core::StackView*>(container) ? "a discard stack"
+                                      : dynamic_cast<const Quadrel::Core::PoolView*>(container)  ? "the pile"
+                                                                                                 : "no container";
+            return "tile " + std::to_string(tile->Id()) + " lies in " + where + ", " +
+                   std::to_string(static_cast<int>(QLineF(at, pressedAt).length())) + " px from the press" +
+                   (view->InputEnabled() ? "" : ", its input off");
+        }
+        return "the tile pressed is gone";
     }
 
     /// The rack check: the rack on screen holds the server's tiles, or the hand is over, within the bound from the
