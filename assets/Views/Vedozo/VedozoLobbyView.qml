@@ -28,10 +28,13 @@ Item {
     property Item animatorGlass: animatorGlass
     property Item animatorChest: animatorChest
     property Item coinParticles: coins
+    property Item coinCrown: crown
     property Item finalPrizeStage: finalStage
     property Item livesView: livesPanel
     width: 1334
     height: 750
+    // How far the final chest grows at the most.
+    readonly property real finalChestGrowth: 3
 
     Component { id: stepRow; VedozoStepRow {} }
 
@@ -210,7 +213,10 @@ Item {
             id: animatorChest
             anchors.centerIn: parent
             source: "../../Art/Vedozo/Chest.svg"
-            sourceSize.height: 150
+            // Drawn at the size it grows to, so that it stays sharp when grown.
+            sourceSize.height: 150 * lobby.finalChestGrowth
+            height: 150
+            width: implicitWidth * height / Math.max(1, implicitHeight)
         }
         Pill {
             id: animatorGlass
@@ -232,16 +238,21 @@ Item {
                 Image {
                     required property int index
                     source: "../../Art/Sprites/icons/10.svg"
-                    sourceSize.height: 34
+                    sourceSize.height: 34 * lobby.finalChestGrowth
+                    height: 34
+                    width: implicitWidth * height / Math.max(1, implicitHeight)
                     x: 10 + index * 20
                     y: (index % 3) * 30
                 }
             }
             Image {
+                id: crown
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.top
                 source: "../../Art/Vedozo/Crown.svg"
-                sourceSize.height: 70
+                sourceSize.height: 70 * lobby.finalChestGrowth
+                height: 70
+                width: implicitWidth * height / Math.max(1, implicitHeight)
             }
         }
     }

@@ -38,6 +38,16 @@ QUrl Art(const char* file)
         QString::fromStdString((Platform::QmlEngine::Assets() / "Art" / "Vedozo" / file).string()));
 }
 
+/// Whether a chest row's prizes give the crown.
+bool HoldsCrown(const VedozoStepModel& row)
+{
+    return std::ranges::any_of(row.Prizes, [](const Prize& prize) {
+        return std::ranges::any_of(prize.Prizes, [](const VedozoMoney& money) {
+            return money.Type == VedozoCurrency::Crown && money.Amount > 0;
+        });
+    });
+}
+
 } // namespace
 
 void VedozoLobbyView::Awake()
@@ -460,6 +470,9 @@ Platform::Routine VedozoLobbyView::FinalPrizeRoutine()
     Field("animatorGlass").setVisible(true);
     Field("animatorBackground").setVisible(true);
     Field("coinParticles").setVisible(false);
+    // The crown stands over the coins only for a final prize that gives one; the rows follow the models one to one.
+    const auto index = static_cast<std::size_t>(chest - _rows.data());
+    Field("coinCrown").setVisible(index < _models.size() && HoldsCrown(_models[index]));
     Field("animatorChest").setProperty("source", Art("Chest.svg"));
     chest->Item->setVisible(false);
     co_await Platform::Wait::Seconds{FinalPause.TotalSeconds()};

@@ -24,8 +24,8 @@ namespace Quadrel::Core {
 /// `ladder`, which scrolls under the finger; every row of the race exists, so the frame moves, chests and flags
 /// always find their rows. Fields of its QML: `stepTemplate`, `titleText`, `rewardText`, `ladder`, `ladderRow`,
 /// `listCover`, `bottomPanel`, `ticketJoinText`, `chipJoinText`, `blocker`, the final chest's `finalPrizeAnimator`
-/// with `animatorBackground`, `animatorGlass`, `animatorChest` and `coinParticles` and the `finalPrizeStage` that it
-/// grows into, the hearts `livesView` (which take `lives` and `total`), and the UiButtons
+/// with `animatorBackground`, `animatorGlass`, `animatorChest`, `coinParticles` and `coinCrown` and the
+/// `finalPrizeStage` that it grows into, the hearts `livesView` (which take `lives` and `total`), and the UiButtons
 /// `closeButton`, `rulesButton`, `joinWithTicketButton`, `joinWithChipButton` and `playNowButton`.
 class VedozoLobbyView final : public MonoView, public IVedozoLobbyView
 {

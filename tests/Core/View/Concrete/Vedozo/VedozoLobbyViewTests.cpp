@@ -201,18 +201,21 @@ TEST_F(VedozoLobbyViewTest, TheLadderFollowsTheMovingFrameAndComesBackToItsStart
 }
 // The final chest grows in the middle of the screen as far as the room below the lobby's top row allows, at every
 // screen shape, so that the coins it pours and the crown over them stay whole on the screen, clear of the top row
-// and of the top bar above it.
+// and of the top bar above it; the crown stands there only for a final prize that holds one.
 TEST_F(VedozoLobbyViewTest, TheFinalChestPoursItsCoinsWithinTheScreenBelowTheTopRowAtEveryShape)
 {
     const auto inScene = [](const QQuickItem& item, QRectF rect) { return item.mapRectToScene(rect); };
     const auto whole = [&](const QQuickItem& item) { return inScene(item, QRectF(0, 0, item.width(), item.height())); };
-    for (const int width : {1000, 1334, 1667}) {
-        SCOPED_TRACE(std::to_string(width) + " x 750");
+    for (const auto [width, crowned] : {std::pair(1000, true), std::pair(1334, false), std::pair(1667, true)}) {
+        SCOPED_TRACE(std::to_string(width) + " x 750" + (crowned ? ", with the crown" : ""));
         Scene::Current().MainCamera().SetScreen({static_cast<float>(width), 750});
         const auto view = LoadView<VedozoLobbyView, IVedozoLobbyView>(ViewName::VedozoLobbyView, LayerName::MiddleUI);
         ASSERT_NE(view, nullptr);
         Open(*view);
-        view->FillInProgress(TwoChestsTaken(7, 7));
+        IVedozoLobbyView::InProgress race = TwoChestsTaken(7, 7);
+        if (crowned)
+            race.Prizes.back().Prizes.push_back({.Amount = 1, .Type = VedozoCurrency::Crown});
+        view->FillInProgress(race);
         AdvanceSeconds(1);
         QQuickItem* ladderRow = &FieldOf(*view->Root(), "ladderRow");
         const double onTheLadder = whole(FieldOf(*ladderRow->childItems().back(), "chestImage")).height();
@@ -233,6 +236,7 @@ TEST_F(VedozoLobbyViewTest, TheFinalChestPoursItsCoinsWithinTheScreenBelowTheTop
         EXPECT_LE(poured.right(), width);
         EXPECT_NEAR(poured.center().x(), width / 2.0, 2) << "in the middle of the screen";
         EXPECT_GT(whole(chest).height(), onTheLadder * 1.2) << "the chest hardly grew";
+        EXPECT_EQ(FieldOf(*view->Root(), "coinCrown").isVisible(), crowned);
         view->Dispose();
         AdvanceSeconds(1);
     }
