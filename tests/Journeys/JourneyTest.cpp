@@ -26,7 +26,9 @@
 #include "sandbox/GameServer/Play/Member.h"
 #include "sandbox/GameServer/Play/Table.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
+#include <QResizeEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -143,7 +145,14 @@ void JourneyTest::ShowWindow()
 void JourneyTest::ResizeWindow(QSize size)
 {
     ASSERT_TRUE(_session) << "the program does not run";
-    _session->Window().Window().resize(size);
+    QQuickWindow& window = _session->Window().Window();
+    const QSize before = window.size();
+    window.resize(size);
+    // A window that is not shown is told of no resize, and the scene would go on laying out for the size it had.
+    if (!window.isVisible()) {
+        QResizeEvent resized(size, before);
+        QCoreApplication::sendEvent(&window, &resized);
+    }
     RunFrame();
 }
 

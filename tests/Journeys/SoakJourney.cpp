@@ -1512,6 +1512,23 @@ TEST_F(SoakJourney, TheRackCheckWaitsForTheTurnPlayedAtItsTimeOutThroughASlowCon
     EXPECT_EQ(ServerRack().size(), 14u) << "the server did not play the turn";
 }
 
+TEST_F(SoakJourney, AResizedWindowLaysTheTableOutForItsSizeAndTheRackTakesAPress)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    for (const QSize size : WindowSizes) {
+        ResizeWindow(size);
+        Wait(TimeSpan::FromSeconds(1));
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        for (const auto* tile : TilesIn(false))
+            EXPECT_TRUE(window.contains(OnScreen(tile->GetNode())))
+                << "a tile of the rack lies outside the window of " << size.width() << " x " << size.height();
+        EXPECT_TRUE(AtTheTable("a resize"));
+    }
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+}
+
 TEST_F(SoakJourney, HandAfterHandWithACarelessPlayer)
 {
     const int hands = HandsToPlay();
