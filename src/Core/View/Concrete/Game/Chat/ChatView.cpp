@@ -51,6 +51,9 @@ void ChatView::Awake()
 {
     BaseView::Awake();
     _panel = &Field("panel");
+    // The panel takes the presses between its controls, so that none reaches the table under it; made before the
+    // controls' own, it lies behind them.
+    Platform::AddTouchTarget(GetNode(), *_panel);
     _input = &Field("inputField");
     // The field's presses go to Qt, which places the caret and gives it the keys.
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())

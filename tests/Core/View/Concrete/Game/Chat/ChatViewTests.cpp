@@ -5,11 +5,13 @@
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/ScreenCatcher.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -231,6 +233,37 @@ TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
     EXPECT_FALSE(_view->IsOn());
     Advance(TimeSpan::FromSeconds(0.5));
     EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(ChatViewTest, TheOpenPanelTakesThePressesBetweenItsControlsAndItsControlsTheirOwn)
+{
+    _texts->SetCurrentLanguageCode("en");
+    // What lies under the panel, as the rack's right end does at a table.
+    const auto under = Node::Create("UnderThePanel");
+    under->SetSorting(Sorting{SortingLayer::Tile, 0});
+    under->Add<ScreenCatcher>();
+    _view->SetActive(true);
+    Advance(TimeSpan::FromSeconds(0.5));
+    const auto hitAt = [&](const QQuickItem& item, QPointF at) {
+        const QPointF window = item.mapToScene(at);
+        return Scene::Current().HitTest({static_cast<float>(window.x()), Scene::Current().MainCamera().ScreenSize().Y -
+                                                                             static_cast<float>(window.y())});
+    };
+    QQuickItem& panel = FieldOf(*_view->Root(), "panel");
+    // At the panel's left edge beside the input: a gap between its controls.
+    const Node* between = hitAt(panel, QPointF(10, panel.height() - 40));
+    ASSERT_NE(between, nullptr);
+    EXPECT_NE(between, under.get()) << "a press on the panel reaches what lies under it";
+    QQuickItem& close = FieldOf(*_view->Root(), "closeButton");
+    const Node* onClose = hitAt(close, QPointF(close.width() / 2, close.height() / 2));
+    ASSERT_NE(onClose, nullptr);
+    const auto* area = onClose->Get<ItemTouchArea>();
+    EXPECT_TRUE(area && area->Item() == &close) << "the panel takes the close button's press";
+
+    static_cast<void>(_view->Hide());
+    Advance(TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(hitAt(panel, QPointF(10, panel.height() - 40)), under.get())
+        << "the panel gone, its place still takes presses";
 }
 
 TEST_F(ChatViewTest, ThePanelStopsAtTheSafeAreasRightEdgeAndFollowsTheScreenWhenItChanges)
