@@ -373,19 +373,24 @@ protected:
     /// A rack tile that a press in its middle reaches, if any.
     TileView* FreeRackTile() const
     {
-        const Platform::Scene& scene = Platform::Scene::Current();
-        for (auto* tile : TilesIn(false)) {
+        for (auto* tile : TilesIn(false))
             // A press on the wild tile, which shows its back, opens its choices instead of moving it.
-            if (tile->IsShowingBack())
-                continue;
-            const QPointF at = OnScreen(tile->GetNode());
-            const Platform::Node* hit = scene.HitTest(
-                {static_cast<float>(at.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(at.y())});
-            for (; hit; hit = hit->Parent())
-                if (hit == &tile->GetNode())
-                    return tile;
-        }
+            if (!tile->IsShowingBack() && PressReaches(*tile))
+                return tile;
         return nullptr;
+    }
+
+    /// Whether a press in the middle of the tile reaches it.
+    bool PressReaches(const TileView& tile) const
+    {
+        const Platform::Scene& scene = Platform::Scene::Current();
+        const QPointF at = OnScreen(tile.GetNode());
+        const Platform::Node* hit =
+            scene.HitTest({static_cast<float>(at.x()), scene.MainCamera().ScreenSize().Y - static_cast<float>(at.y())});
+        for (; hit; hit = hit->Parent())
+            if (hit == &tile.GetNode())
+                return true;
+        return false;
     }
 
     /// Drags the tile onto another tile of the rack: it must leave its place.
@@ -416,6 +421,14 @@ protected:
         Wait(BetweenPresses);
         if (TilesIn(false).empty() || !Seated())
             return true;
+        if (!PressReaches(tile) && _pressedAgain < 2) {
+            // What the player's own last step opened came over the tile meanwhile, as the chat's panel slides in
+            // over the rack's right end: the player goes for a tile that is free.
+            ++_pressedAgain;
+            const bool free = AtTheTable(_step);
+            _pressedAgain = 0;
+            return free;
+        }
         DragBetween(from, to);
         Moved("rearranged");
         const bool moved = WaitUntil(
@@ -1461,6 +1474,35 @@ TEST_F(SoakJourney, APressOnTheTileThatTheTurnPlayedAtItsTimeOutLetGoIsMadeOnAno
     EXPECT_THAT(Failures(), testing::IsEmpty());
     EXPECT_EQ(Found().Moves.Of("rearranged"), presses + 2) << "the press was not made on another tile";
     EXPECT_THAT(ScreenRack(), testing::Not(testing::Contains(last)));
+}
+
+TEST_F(SoakJourney, APressOnATileThatThePanelOpenedJustBeforeSlidesOverIsMadeOnAFreeOne)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    // The tile at the right end of the rack, free as the chat opens and under its panel once it has slid in.
+    const auto rightmost = [&] {
+        TileView* found = nullptr;
+        for (auto* tile : TilesIn(false))
+            if (!tile->IsShowingBack() && PressReaches(*tile) &&
+                (!found || OnScreen(tile->GetNode()).x() > OnScreen(found->GetNode()).x()))
+                found = tile;
+        return found;
+    };
+    // A tile laid at the rack's right end first.
+    TileView* last = rightmost();
+    ASSERT_NE(last, nullptr);
+    const QPointF end = OnScreen(last->GetNode());
+    DragBetween(end, QPointF(Canvas.width() * 0.85, end.y()));
+    Wait(TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(TapFree("chatButton"));
+    TileView* tile = rightmost();
+    ASSERT_NE(tile, nullptr);
+    const int presses = Found().Moves.Of("rearranged");
+    EXPECT_TRUE(MovesOnPress(*tile));
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(Found().Moves.Of("rearranged"), presses + 1);
 }
 
 TEST_F(SoakJourney, APressThatTheTurnPlayedAtItsTimeOutSendsBackIsMadeAgain)
