@@ -491,6 +491,8 @@ protected:
         std::vector<int> server = ServerRack();
         TimeSpan unchanged;
         for (TimeSpan passed; unchanged <= within + _delay && passed < StuckAfter; passed += FrameTime) {
+            if (BreakAfterTheLoss())
+                return _failures.empty();
             std::vector<int> now = ServerRack();
             if (now.empty() || ScreenRack() == now)
                 return true;
@@ -505,6 +507,25 @@ protected:
         Step(what);
         Fail("the rack on screen is " + Listed(ScreenRack()) + ", the server's " + Listed(ServerRack()));
         return false;
+    }
+
+    /// Arms the loss of the next message of that id that the server sends.
+    void LoseTheNext(int command)
+    {
+        _losing = command;
+        GameServer().Control().Drop(command);
+    }
+
+    /// A lost message is a connection that broke: once the server has lost the message whose loss is armed, whoever
+    /// it told of what (a reply to the player's move, the move that the server made for him, another seat's), the
+    /// link goes, and the game must come back with the table as the server holds it. Whether it went.
+    bool BreakAfterTheLoss()
+    {
+        if (!_losing || GameServer().Control().IsDropping(_losing))
+            return false;
+        _losing = 0;
+        CutAndReconnect();
+        return true;
     }
 
     /// What a player does to get back to the table: closes what it opened, answers what the game asks, plays now
@@ -671,10 +692,7 @@ protected:
         Moved(move);
         const bool asking = WaitUntil([&] { return GameServer().Control().ReceivedWith(command).size() > asked; },
                                       TimeSpan::FromSeconds(2));
-        if (_losing && !GameServer().Control().IsDropping(_losing)) {
-            _losing = 0;
-            CutAndReconnect();
-        }
+        BreakAfterTheLoss();
         return asking;
     }
 
@@ -1094,7 +1112,6 @@ protected:
 
     void Mischief()
     {
-        auto& control = GameServer().Control();
         const auto uid = PlayerUid();
         switch (Pick(20)) {
         case 0:
@@ -1129,8 +1146,7 @@ protected:
             // loss at a time, so that each is followed by its break.
             if (_losing)
                 break;
-            _losing = Pick(2) ? MessageId::DrawTile : MessageId::ThrowTile;
-            control.Drop(_losing);
+            LoseTheNext(Pick(2) ? MessageId::DrawTile : MessageId::ThrowTile);
             Injected("lost replies");
             Step("a lost reply");
             break;
@@ -1552,6 +1568,22 @@ TEST_F(SoakJourney, TheRackCheckWaitsForTheTurnPlayedAtItsTimeOutThroughASlowCon
     EXPECT_THAT(Failures(), testing::IsEmpty());
     EXPECT_EQ(Found().RefusalsMet.Of("discard"), 1);
     EXPECT_EQ(ServerRack().size(), 14u) << "the server did not play the turn";
+}
+
+TEST_F(SoakJourney, AMessageLostOfTheTurnThatTheServerPlaysForThePlayerBreaksTheLinkBeforeTheRackIsJudged)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    const auto started = StartOfTheNextTurn();
+    ASSERT_TRUE(started);
+    // The server's discard for the player, when the turn's time runs out, is lost on the way; its draw arrives.
+    LoseTheNext(MessageId::ThrowTile);
+    WaitTill(*started + SoakPace().Turn + TimeSpan::FromSeconds(1));
+    ASSERT_FALSE(GameServer().Control().IsDropping(MessageId::ThrowTile)) << "nothing was lost";
+    EXPECT_TRUE(RackFollows("the turn played for the player"));
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(Found().Faults.Of("dropped connections"), 1);
 }
 
 TEST_F(SoakJourney, AResizedWindowLaysTheTableOutForItsSizeAndTheRackTakesAPress)
