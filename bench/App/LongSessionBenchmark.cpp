@@ -53,10 +53,44 @@ struct Reading
     double HeapMiB = 0;
 };
 
+/// What a figure did after hand 10: how far it grew, and how far it may, which is the widest swing of its readings
+/// between hands 10 and 20.
+struct Growth
+{
+    const char* What = "";
+    double By = 0;
+    double Bound = 0;
+
+    bool Over() const { return By > Bound; }
+};
+
+double Swing(const std::vector<double>& readings)
+{
+    const auto [least, most] = std::ranges::minmax(readings);
+    return most - least;
+}
+
+/// "flat after hand 10", or what grew beyond its bound, by how much and against which bound.
+std::string Verdict(const std::vector<Growth>& growths)
+{
+    std::string grown;
+    for (const Growth& growth : growths) {
+        if (!growth.Over())
+            continue;
+        char line[160];
+        std::snprintf(line, sizeof line, "%s%s by %.2f MiB over its noise of %.2f MiB", grown.empty() ? "" : ", ",
+                      growth.What, growth.By, growth.Bound);
+        grown += line;
+    }
+    return grown.empty() ? "flat after hand 10" : "GROWS after hand 10: " + grown;
+}
+
 /// Hand after hand at a table of bots at the sandbox's fast pace: in each the player's first turn runs out, the server
 /// plays it, and the player wins on the next. After hands 10, 100 and 300 the resident set and the heap are read
-/// once the table has been dealt again and has settled; after hand 10 neither may grow beyond the allocator's noise,
-/// which is the widest swing of the heap between the readings of hands 10 to 20.
+/// once the table has been dealt again and has settled; after hand 10 neither may grow beyond its own noise, the
+/// widest swing of its readings between hands 10 and 20. The two swing apart: the resident set also holds the QML
+/// engine's collected heap, which the allocator does not count and which rises and falls by some 600 KiB with its
+/// collections, and the pages that the allocator keeps of what the program freed.
 void LongSession(benchmark::State& state)
 {
     Gui();
@@ -64,6 +98,7 @@ void LongSession(benchmark::State& state)
     const int hands = Hands();
     std::vector<Reading> readings;
     std::vector<double> earlyHeap;
+    std::vector<double> earlyResident;
     for (auto _ : state) {
         QTemporaryDir data;
         Platform::DesktopSession session(
@@ -100,8 +135,10 @@ void LongSession(benchmark::State& state)
                 state.SkipWithError(("the session stuck in hand " + std::to_string(hand)).c_str());
                 break;
             }
-            if (hand >= ReadAfter[0] && hand <= 2 * ReadAfter[0])
+            if (hand >= ReadAfter[0] && hand <= 2 * ReadAfter[0]) {
                 earlyHeap.push_back(HeapMiB());
+                earlyResident.push_back(ResidentMiB());
+            }
             if (std::ranges::find(ReadAfter, hand) != std::end(ReadAfter) || hand == hands) {
                 Idle(2s);
                 readings.push_back({hand, ResidentMiB(), HeapMiB()});
@@ -113,20 +150,20 @@ void LongSession(benchmark::State& state)
         std::printf("%-20d %14.1f %14.2f\n", reading.Hand, reading.ResidentMiB, reading.HeapMiB);
     if (earlyHeap.empty())
         return;
-    const auto [least, most] = std::ranges::minmax(earlyHeap);
-    const double noise = most - least;
-    std::printf("(the allocator's noise: the heap swung by %.2f MiB between hands %d and %d)\n\n", noise, ReadAfter[0],
-                2 * ReadAfter[0]);
+    const double heapNoise = Swing(earlyHeap);
+    const double residentNoise = Swing(earlyResident);
+    std::printf("(the noise: between hands %d and %d the resident set swung by %.2f MiB, the heap by %.2f MiB)\n\n",
+                ReadAfter[0], ReadAfter[0] + static_cast<int>(earlyHeap.size()) - 1, residentNoise, heapNoise);
     if (readings.size() < 2)
         return;
-    const double heapGrowth = readings.back().HeapMiB - readings.front().HeapMiB;
-    const double residentGrowth = readings.back().ResidentMiB - readings.front().ResidentMiB;
-    state.counters["heap_growth_MiB"] = heapGrowth;
-    state.counters["rss_growth_MiB"] = residentGrowth;
-    state.counters["noise_MiB"] = noise;
-    state.SetLabel(heapGrowth <= noise && residentGrowth <= std::max(noise, 1.0)
-                       ? "flat after hand 10"
-                       : "GROWS: the heap by " + std::to_string(heapGrowth) + " MiB after hand 10");
+    const Growth resident{"the resident set", readings.back().ResidentMiB - readings.front().ResidentMiB,
+                          residentNoise};
+    const Growth heap{"the heap", readings.back().HeapMiB - readings.front().HeapMiB, heapNoise};
+    state.counters["heap_growth_MiB"] = heap.By;
+    state.counters["rss_growth_MiB"] = resident.By;
+    state.counters["noise_MiB"] = heapNoise;
+    state.counters["rss_noise_MiB"] = residentNoise;
+    state.SetLabel(Verdict({resident, heap}));
 }
 BENCHMARK(LongSession)->Unit(benchmark::kSecond)->Iterations(1);
 
