@@ -55,6 +55,10 @@ void TileView::Initialize()
     Node& node = GetNode();
     if (!node.Get<BoxCollider2D>())
         node.Add<BoxCollider2D>(ArtSize);
+    // A tile draws among the tiles from its first frame, as the sorting it reports says, and never for a frame with
+    // whatever it is laid under: under the felt it would be hidden, and its coming and going there redraws the window.
+    if (!node.OwnSorting())
+        node.SetSorting(CurrentSorting());
     SetShowPick(false);
 }
 
