@@ -11,7 +11,6 @@ Item {
     readonly property real radius: Math.min(width, height) / 2 - 4
     readonly property real centreX: width / 2
     readonly property real centreY: height / 2
-    readonly property int sparkCount: 8
 
     readonly property real usedClamped: Math.max(0, Math.min(360, used))
 
@@ -34,38 +33,16 @@ Item {
         shineOpacity: 0.3
     }
 
-    // Sparks left behind by the head: each is born at the head, falls back along the ring, drifts off it, shrinks and
-    // fades. Their size and colour are fixed and they shrink by their scale, so that a step of the ring moves them
-    // without making them anew. C++ places them and the head at each step of the ring.
-    readonly property Item sparkRepeater: sparks
-    readonly property Item head: headItem
-    readonly property Item halo: haloItem
-    readonly property color sparkColour: Qt.tint(ring.tint, "#99ffffd9")
-    Repeater {
-        id: sparks
-        model: ring.sparkCount
-        Rectangle {
-            width: 12
-            height: 12
-            radius: 6
-            color: ring.sparkColour
-        }
-    }
-
-    // The head: a halo in the ring's colour round a bright core; the halo breathes with the sparks' clock
-    Item {
-        id: headItem
-        Rectangle {
-            id: haloItem
-            anchors.centerIn: parent
-            width: 30; height: 30; radius: 15
-            color: Qt.rgba(ring.tint.r, ring.tint.g, ring.tint.b, 0.4)
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 13; height: 13; radius: 6.5
-            color: Qt.tint(ring.tint, "#bbffffff")
-            border.color: ring.tint; border.width: 2
-        }
+    // The head: a halo in the ring's colour round a bright core; the halo breathes with the sparks' clock. Sparks
+    // left behind by the head: each is born at the head, falls back along the ring, drifts off it, shrinks and fades.
+    // All are drawn as one small picture round them; C++ places them at each step of the ring.
+    readonly property Item sparks: sparksItem
+    RingSparks {
+        id: sparksItem
+        anchors.fill: parent
+        sparkColor: Qt.tint(ring.tint, "#99ffffd9")
+        haloColor: Qt.rgba(ring.tint.r, ring.tint.g, ring.tint.b, 0.4)
+        coreColor: Qt.tint(ring.tint, "#bbffffff")
+        rimColor: ring.tint
     }
 }

@@ -1,5 +1,7 @@
 #include "Platform/Quick/RingBand.h"
 
+#include "Platform/Quick/WindowPixels.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
@@ -223,10 +225,7 @@ QImage RingBand::Draw(const Tile& tile) const
 QSGNode* RingBand::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     auto* root = static_cast<TileNodes*>(old);
-    // Drawn at the window's own pixels, whatever the scale of the item's parents.
-    const QPointF origin = mapToScene({0, 0});
-    const QPointF unit = mapToScene({1, 0}) - origin;
-    const qreal pixels = std::hypot(unit.x(), unit.y()) * window()->effectiveDevicePixelRatio();
+    const qreal pixels = WindowPixelsPerUnit(*this);
     if (pixels <= 0 || width() <= 0 || height() <= 0 || _radius <= 0) {
         delete root;
         return nullptr;

@@ -4,6 +4,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/RingBand.h"
+#include "Platform/Quick/RingSparks.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/TintedImage.h"
 #include "Platform/Quick/Visual.h"
@@ -90,6 +91,7 @@ QQmlEngine& QmlEngine::Get()
         state.Engine->addImageProvider("sprites", new SpriteImageProvider(Assets()));
         TintedImage::Register();
         RingBand::Register();
+        RingSparks::Register();
     }
     return *state.Engine;
 }

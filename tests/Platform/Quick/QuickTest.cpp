@@ -6,6 +6,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 QGuiApplication& GuiApplication()
 {
     static int argc = 1;
@@ -16,6 +19,22 @@ QGuiApplication& GuiApplication()
     // Never destroyed: Qt's input devices do not survive being torn down among the static destructors.
     static auto* application = new QGuiApplication(argc, argv);
     return *application;
+}
+
+PictureDifference Compare(const QImage& picture, const QImage& other, int tolerance)
+{
+    PictureDifference difference;
+    for (int y = 0; y < std::min(picture.height(), other.height()); ++y)
+        for (int x = 0; x < std::min(picture.width(), other.width()); ++x) {
+            const QRgb a = picture.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            const int most =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            difference.Worst = std::max(difference.Worst, most);
+            difference.Apart += most > tolerance ? 1 : 0;
+            difference.Gained += (qRed(a) - qRed(b)) + (qGreen(a) - qGreen(b)) + (qBlue(a) - qBlue(b));
+        }
+    return difference;
 }
 
 QuickTest::QuickTest()

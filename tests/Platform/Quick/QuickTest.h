@@ -11,6 +11,19 @@
 /// The one application object of the test program, on the offscreen platform with the software renderer.
 QGuiApplication& GuiApplication();
 
+/// How far apart two pictures of one size are, pixel by pixel, on the largest difference of a colour channel.
+struct PictureDifference
+{
+    /// The largest difference of any pixel
+    int Worst = 0;
+    /// The pixels that differ by more than the tolerance
+    int Apart = 0;
+    /// What the first picture has more than the second, summed over every pixel and channel: near 0 where the
+    /// pictures differ only by where their edges fall, large where a piece of one is larger or brighter.
+    long Gained = 0;
+};
+PictureDifference Compare(const QImage& picture, const QImage& other, int tolerance = 24);
+
 /// A scene in an offscreen window drawn by the software renderer, on the stepped clock. Each frame also handles
 /// Qt's pending events.
 class QuickTest : public SceneTest

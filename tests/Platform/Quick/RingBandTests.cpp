@@ -85,20 +85,10 @@ TEST_F(RingBandTest, ItDrawsTheStrokedBandCutAtItsStartAtTheWindowsOwnPixels)
         const QImage band = _shown.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage stroked = Stroked(drawn.From, drawn.Colour, drawn.Scale);
         ASSERT_EQ(band.size(), stroked.size());
-        int apart = 0;
-        int worst = 0;
-        for (int y = 0; y < band.height(); ++y)
-            for (int x = 0; x < band.width(); ++x) {
-                const QRgb a = band.pixel(x, y);
-                const QRgb b = stroked.pixel(x, y);
-                const int difference = std::max(
-                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-                worst = std::max(worst, difference);
-                apart += difference > 24 ? 1 : 0;
-            }
+        const PictureDifference difference = Compare(band, stroked);
         // The edges' smoothing may differ by a little, on a few pixels of the edges; nowhere more.
-        EXPECT_LE(worst, 72) << "from " << drawn.From;
-        EXPECT_LE(apart, band.width() * band.height() / 100) << "from " << drawn.From;
+        EXPECT_LE(difference.Worst, 72) << "from " << drawn.From;
+        EXPECT_LE(difference.Apart, band.width() * band.height() / 100) << "from " << drawn.From;
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "Platform/Quick/RingSparks.h"
+
 #include <QPointer>
 #include <QQuickItem>
 
-#include <array>
-
 namespace Quadrel::Core {
 
-/// Moves the turn ring's head and the sparks it sheds to where they stand at a moment of the turn. It writes their
-/// places straight to their items, so that a step of the ring costs a few property writes and no bindings. Fields
-/// of the ring's QML: `sparkRepeater` (the repeater of the sparks), `head` and `halo`.
+/// Moves the turn ring's head and the sparks it sheds to where they stand at a moment of the turn. It hands their
+/// places straight to the item that draws them, so that a step of the ring costs one small picture and no bindings.
+/// Field of the ring's QML: `sparks`, the `RingSparks` item.
 class TurnRingMotion
 {
 public:
@@ -22,14 +22,11 @@ public:
     /// from 0 to 1 in a round of the sparks.
     void Place(double used, double clock);
 
-    bool IsAttached() const { return _ring && _head && _halo; }
+    bool IsAttached() const { return _ring && _sparks; }
 
 private:
     QPointer<QQuickItem> _ring;
-    QPointer<QQuickItem> _head;
-    QPointer<QQuickItem> _halo;
-    QPointer<QQuickItem> _sparkRepeater;
-    std::array<QPointer<QQuickItem>, SparkCount> _sparks{};
+    QPointer<Platform::RingSparks> _sparks;
 };
 
 } // namespace Quadrel::Core

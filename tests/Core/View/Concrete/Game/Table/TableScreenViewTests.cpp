@@ -13,6 +13,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Net/IHttpClient.h"
+#include "Platform/Quick/RingSparks.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
@@ -221,9 +222,8 @@ TEST_F(TableScreenViewTest, TheRingsHeadAndSparksStandWhereItsStepIsAndItIsDrawn
     count(*ring);
     EXPECT_LE(items, 24) << "the bands are drawn in a few segments, not piece by piece";
 
-    auto* head = qvariant_cast<QQuickItem*>(ring->property("head"));
-    auto* sparks = qvariant_cast<QQuickItem*>(ring->property("sparkRepeater"));
-    ASSERT_TRUE(head && sparks);
+    auto* sparks = qobject_cast<Platform::RingSparks*>(qvariant_cast<QQuickItem*>(ring->property("sparks")));
+    ASSERT_NE(sparks, nullptr);
     const QPointF centre(ring->width() / 2, ring->height() / 2);
     const double radius = std::min(ring->width(), ring->height()) / 2 - 4;
     // Where a point of the ring's box stands: degrees clockwise from the top, and its distance from the centre.
@@ -237,23 +237,22 @@ TEST_F(TableScreenViewTest, TheRingsHeadAndSparksStandWhereItsStepIsAndItIsDrawn
     for (const double seconds : {3.0, 3.4, 11.0}) {
         AdvanceSeconds(start + seconds - Runtime::MainLoop::RealTime());
         const double used = seat->Root()->property("timerUsed").toDouble();
-        const auto [headAngle, headDistance] = polar(head->position());
+        const auto [headAngle, headDistance] = polar(sparks->Head());
         EXPECT_NEAR(headAngle, used, 1e-3) << seconds << " s: the head stands at the ring's step";
         EXPECT_NEAR(headDistance, radius, 1e-3);
+        ASSERT_EQ(sparks->Sparks().size(), static_cast<std::size_t>(TurnRingMotion::SparkCount));
         std::vector<QPointF> now;
-        for (int index = 0; index < TurnRingMotion::SparkCount; ++index) {
-            QQuickItem* spark = nullptr;
-            QMetaObject::invokeMethod(sparks, "itemAt", Q_RETURN_ARG(QQuickItem*, spark), Q_ARG(int, index));
-            ASSERT_NE(spark, nullptr);
-            const QPointF middle = spark->position() + QPointF(spark->width() / 2, spark->height() / 2);
-            const auto [angle, distance] = polar(middle);
+        for (std::size_t index = 0; index < sparks->Sparks().size(); ++index) {
+            const Platform::RingSparks::Spark& spark = sparks->Sparks()[index];
+            const auto [angle, distance] = polar(spark.Centre);
             EXPECT_TRUE(angle <= used + 1e-3 && angle >= used - 30.001)
                 << seconds << " s, spark " << index << " falls behind the head: " << angle;
             EXPECT_LE(std::abs(distance - radius), 16.001) << "and drifts no further than its band";
-            EXPECT_GT(spark->opacity(), 0);
-            EXPECT_LE(spark->scale(), 1);
-            now.push_back(middle);
+            EXPECT_GT(spark.Opacity, 0);
+            EXPECT_TRUE(spark.Diameter >= 3 && spark.Diameter <= 12) << "and shrinks as it falls";
+            now.push_back(spark.Centre);
         }
+        EXPECT_TRUE(sparks->Bounds().contains(sparks->Head()));
         EXPECT_NE(now, earlier) << "the sparks move with the steps";
         earlier = now;
     }

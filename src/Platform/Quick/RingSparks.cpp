@@ -1,0 +1,182 @@
+#include "Platform/Quick/RingSparks.h"
+
+#include "Platform/Quick/WindowPixels.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QtMath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace Platform {
+
+namespace {
+
+/// The picture's node and the texture that it draws, which it owns.
+class PictureNode final : public QSGNode
+{
+public:
+    QSGImageNode* Image = nullptr; ///< a child of this node
+    std::unique_ptr<QSGTexture> Texture;
+};
+
+QRectF Disc(QPointF centre, qreal diameter)
+{
+    return {centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter};
+}
+
+/// Lays a disc of `radius` round `centre` (in the picture's pixels) over the picture, in `colour` at `opacity`, each
+/// pixel covered by as much of it as lies within the disc, smoothed across a pixel at the edge: what a painter's
+/// smoothed disc looks like, for a few instructions a pixel instead of a path's filling.
+void LayDisc(QImage& picture, QPointF centre, qreal radius, const QColor& colour, qreal opacity)
+{
+    const int left = std::max(0, qFloor(centre.x() - radius - 1));
+    const int top = std::max(0, qFloor(centre.y() - radius - 1));
+    const int right = std::min(picture.width(), qCeil(centre.x() + radius + 1));
+    const int bottom = std::min(picture.height(), qCeil(centre.y() + radius + 1));
+    // The colour premultiplied by its opacity, in 255ths, and that opacity in 256ths.
+    const double alpha = std::clamp(colour.alphaF() * opacity, 0.0, 1.0);
+    const std::array<int, 4> over{qRound(colour.redF() * alpha * 255), qRound(colour.greenF() * alpha * 255),
+                                  qRound(colour.blueF() * alpha * 255), qRound(alpha * 255)};
+    const int opaque = qRound(alpha * 256);
+    // Within `inner` of the middle a pixel is covered whole, beyond `outer` not at all.
+    const auto r = static_cast<float>(radius);
+    const float inner = r > 0.5f ? (r - 0.5f) * (r - 0.5f) : 0;
+    const float outer = (r + 0.5f) * (r + 0.5f);
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const auto dy = static_cast<float>(y + 0.5 - centre.y());
+        for (int x = left; x < right; ++x) {
+            const auto dx = static_cast<float>(x + 0.5 - centre.x());
+            const float squared = dx * dx + dy * dy;
+            if (squared >= outer)
+                continue;
+            // How much of the pixel the disc covers, in 256ths
+            const int covered =
+                squared <= inner ? 256 : static_cast<int>(std::clamp(r - std::sqrt(squared) + 0.5f, 0.0f, 1.0f) * 256);
+            // Laid over what is there: what the disc leaves uncovered of it shows through.
+            const int through = 256 - ((opaque * covered + 128) >> 8);
+            const QRgb under = row[x];
+            const auto channel = [&](int index, int below) {
+                return std::min(255, (over[static_cast<std::size_t>(index)] * covered + below * through + 128) >> 8);
+            };
+            row[x] = qRgba(channel(0, qRed(under)), channel(1, qGreen(under)), channel(2, qBlue(under)),
+                           channel(3, qAlpha(under)));
+        }
+    }
+}
+
+} // namespace
+
+RingSparks::RingSparks(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void RingSparks::Register()
+{
+    static const bool registered = [] {
+        qmlRegisterType<RingSparks>("Quadrel.Platform", 1, 0, "RingSparks");
+        return true;
+    }();
+    static_cast<void>(registered);
+}
+
+void RingSparks::Place(QPointF head, qreal haloScale, std::span<const Spark> sparks)
+{
+    _head = head;
+    _haloScale = haloScale;
+    _sparks.assign(sparks.begin(), sparks.end());
+    _placed = true;
+    update();
+}
+
+QRectF RingSparks::Bounds() const
+{
+    if (!_placed)
+        return {};
+    QRectF box = Disc(_head, std::max(HaloDiameter * _haloScale, CoreDiameter));
+    for (const Spark& spark : _sparks)
+        if (spark.Diameter > 0 && spark.Opacity > 0)
+            box |= Disc(spark.Centre, spark.Diameter);
+    return box;
+}
+
+void RingSparks::SetSparkColour(const QColor& colour)
+{
+    SetColour(_sparkColour, colour, &RingSparks::sparkColorChanged);
+}
+
+void RingSparks::SetHaloColour(const QColor& colour)
+{
+    SetColour(_haloColour, colour, &RingSparks::haloColorChanged);
+}
+
+void RingSparks::SetCoreColour(const QColor& colour)
+{
+    SetColour(_coreColour, colour, &RingSparks::coreColorChanged);
+}
+
+void RingSparks::SetRimColour(const QColor& colour)
+{
+    SetColour(_rimColour, colour, &RingSparks::rimColorChanged);
+}
+
+void RingSparks::SetColour(QColor& field, const QColor& colour, void (RingSparks::*changed)())
+{
+    if (colour == field)
+        return;
+    field = colour;
+    update();
+    Q_EMIT(this->*changed)();
+}
+
+QImage RingSparks::Draw(const QRectF& box, qreal pixels) const
+{
+    QImage picture(qCeil(box.width() * pixels), qCeil(box.height() * pixels), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // Back to front, as the pieces lie: the sparks, the halo, the rim and the core within it.
+    const auto disc = [&](QPointF centre, qreal diameter, const QColor& colour, qreal opacity) {
+        LayDisc(picture, (centre - box.topLeft()) * pixels, diameter / 2 * pixels, colour, opacity);
+    };
+    for (const Spark& spark : _sparks)
+        if (spark.Diameter > 0 && spark.Opacity > 0)
+            disc(spark.Centre, spark.Diameter, _sparkColour, std::min<qreal>(spark.Opacity, 1));
+    disc(_head, HaloDiameter * _haloScale, _haloColour, 1);
+    disc(_head, CoreDiameter, _rimColour, 1);
+    disc(_head, CoreDiameter - 2 * RimWidth, _coreColour, 1);
+    return picture;
+}
+
+QSGNode* RingSparks::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* root = static_cast<PictureNode*>(old);
+    const qreal pixels = WindowPixelsPerUnit(*this);
+    const QRectF bounds = Bounds();
+    if (pixels <= 0 || bounds.isEmpty()) {
+        delete root;
+        return nullptr;
+    }
+    // The box out to whole pixels, with one more for the edges' smoothing.
+    const QRectF box(QPointF(std::floor(bounds.left() * pixels - 1), std::floor(bounds.top() * pixels - 1)) / pixels,
+                     QPointF(std::ceil(bounds.right() * pixels + 1), std::ceil(bounds.bottom() * pixels + 1)) / pixels);
+    if (!root) {
+        root = new PictureNode;
+        root->Image = window()->createImageNode();
+        root->appendChildNode(root->Image);
+    }
+    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(Draw(box, pixels)));
+    root->Image->setTexture(texture.get());
+    root->Image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
+    root->Image->setRect(QRectF(box.topLeft(), QSizeF(texture->textureSize()) / pixels));
+    root->Image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    // The node no longer shows the texture it had, which goes now.
+    root->Texture = std::move(texture);
+    return root;
+}
+
+} // namespace Platform
