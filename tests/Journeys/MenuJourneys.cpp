@@ -83,3 +83,20 @@ TEST_F(JourneyTest, AfterSignInTheMakerReceivesTheExperimentRequestGzippedTracki
     // The game server's acceptance reaches the kit's facade, whose listeners associate the device with the player.
     EXPECT_TRUE(associated);
 }
+
+TEST_F(JourneyTest, TheTopBarsPictureOpensThePlayersOwnProfileOnItsStatisticsAndTheLevelOnItsLevelPage)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") != nullptr; })) << Keep("main");
+    Tap("profileButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playedGamesText") != nullptr; }))
+        << "the picture opened no statistics" << Keep("statistics");
+    EXPECT_EQ(Shown("currentLevelValueText"), nullptr);
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("userJoinDateLabel") == nullptr; })) << Keep("closed");
+
+    Tap("levelButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("currentLevelValueText") != nullptr; }))
+        << "the level opened no level page" << Keep("level");
+    EXPECT_EQ(Shown("playedGamesText"), nullptr);
+}

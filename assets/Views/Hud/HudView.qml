@@ -33,6 +33,9 @@ Item {
     property Item chipsPlusButton: chipsPlus
     property Item ticketsPlusButton: ticketsPlus
     property Item vipButton: vipPress
+    property Item profileButton: profilePress
+    property Item profileNameButton: namePress
+    property Item levelButton: levelPress
     // The tournament lobby hides the logo and the VIP grade, and the tickets, which it plays for, move towards the VIP
     // grade's place.
     property list<Item> passiveElementsInArena: [logoMark, vipGroup]
@@ -73,7 +76,9 @@ Item {
         id: profileGroup
         x: 18
         y: 10
-        width: 380
+        // Room for a name of ordinary length, with the e-mail status after it, and for the level with the booster's
+        // time left beside it.
+        width: 520
         height: 84
 
         Rectangle {
@@ -99,108 +104,42 @@ Item {
                 anchors.margins: avatarFrame.border.width
             }
         }
-        Label {
-            id: nameLabel
-            anchors.left: avatarFrame.right
-            anchors.leftMargin: Theme.spacing
-            anchors.right: parent.right
-            anchors.rightMargin: (boostTab.visible ? boostTab.width + Theme.spacing : 0)
-                                 + (emailStatus.visible ? emailStatus.width + Theme.spacing : 0)
-            y: 2
-            height: 36
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.NoWrap
-            font.pixelSize: Theme.captionSize + 2
-            style: Text.Raised; styleColor: "#55000000"
-            text: ""
+        // The picture and the name open the player's own profile.
+        UiButton {
+            id: profilePress
+            anchors.fill: avatarFrame
+            sprite: ""
+            pressedSprite: ""
         }
-        // The booster's glow pulses round the level button while it runs.
-        PulsingRing {
-            id: boostGlow
-            visible: false
-            anchors.fill: levelPill
-            anchors.margins: -6
-            color: "#ffb347"
-            lineWidth: 6
-            dimmest: 0.25
-            brightest: 0.9
-            period: 1400
-        }
-        Rectangle {
-            id: levelPill
-            property bool boosted: false
-            anchors.left: nameLabel.left
-            y: 42
-            width: 230
-            height: 38
-            radius: 19
-            color: boosted ? "#88602a00" : "#66000000"
-            border.color: boosted ? "#ffc766" : "#88f8dc85"
-            border.width: 2
-            Item {
-                id: levelFill
-                property real fill: 0
-                anchors.fill: parent
-                anchors.margins: 4
-                // The bar is as long as the share it shows: below its own height the rounded end is cut there
-                // instead of standing as a whole round blob.
-                Item {
-                    width: parent.width * levelFill.fill
-                    height: parent.height
-                    visible: levelFill.fill > 0
-                    clip: true
-                    Rectangle {
-                        width: Math.max(height, parent.width)
-                        height: parent.height
-                        radius: height / 2
-                        gradient: Gradient {
-                            GradientStop { position: 0.0; color: levelPill.boosted ? "#ffcf6b" : "#7fd37a" }
-                            GradientStop { position: 1.0; color: levelPill.boosted ? "#e0831f" : "#3e9b4a" }
-                        }
-                    }
-                }
-            }
+        UiButton {
+            id: namePress
+            x: avatarFrame.width + Theme.spacing
+            y: 0
+            width: nameLabel.width
+            height: 40
+            sprite: ""
+            pressedSprite: ""
             Label {
-                id: levelLabel
-                anchors.fill: parent
-                anchors.leftMargin: Theme.spacing
-                anchors.rightMargin: 44
+                id: nameLabel
+                readonly property real room: profileGroup.width - namePress.x
+                                              - (emailStatus.visible ? emailStatus.width + Theme.spacing / 2 : 0)
+                y: 2
+                width: Math.min(implicitWidth, room)
+                height: 36
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.NoWrap
-                font.pixelSize: Theme.captionSize - 4
-                style: Text.Outline; styleColor: "#88000000"
+                font.pixelSize: Theme.captionSize + 2
+                style: Text.Raised; styleColor: "#55000000"
                 text: ""
             }
-            Image {
-                id: levelStar
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.right: parent.right
-                anchors.rightMargin: -14
-                source: Qt.resolvedUrl("../../Art/Hud/Star.svg")
-                sourceSize.width: 52
-                sourceSize.height: 52
-            }
         }
-        // The booster's time left, at the end of the name's row, inside the rail.
-        Rectangle {
-            id: boostTab
-            visible: boostTime.visible
-            anchors.right: emailStatus.visible ? emailStatus.left : parent.right
-            anchors.rightMargin: emailStatus.visible ? Theme.spacing : 0
-            anchors.verticalCenter: nameLabel.verticalCenter
-            width: boostTime.implicitWidth + Theme.spacing * 2
-            height: 28
-            radius: 10
-            color: "#cc3a2410"
-            border.color: "#ffc766"
-            border.width: 2
-        }
-        // Whether an e-mail address is linked to the account, at the end of the name's row; a press offers the
-        // linking. Shown only where the player may link one.
+        // Whether an e-mail address is linked to the account, after the name; a press offers the linking. Shown only
+        // where the player may link one.
         UiButton {
             id: emailStatus
             property bool linked: false
-            anchors.right: parent.right
-            anchors.verticalCenter: nameLabel.verticalCenter
+            x: namePress.x + namePress.width + Theme.spacing / 2
+            anchors.verticalCenter: namePress.verticalCenter
             width: 44; height: 36
             sprite: ""
             pressedSprite: ""
@@ -234,19 +173,106 @@ Item {
                 }
             }
         }
+        // The booster's glow pulses round the level button while it runs.
+        PulsingRing {
+            id: boostGlow
+            visible: false
+            anchors.fill: levelPress
+            anchors.margins: -6
+            color: "#ffb347"
+            lineWidth: 6
+            dimmest: 0.25
+            brightest: 0.9
+            period: 1400
+        }
+        // The level opens the player's profile on its level page. While a booster runs the button takes its boosted
+        // face.
+        UiButton {
+            id: levelPress
+            property string boostSprite: "Art/Hud/LevelButtonBoost.svg"
+            property string boostPressedSprite: "Art/Hud/LevelButtonBoostPressed.svg"
+            x: namePress.x
+            y: 42
+            width: 230
+            height: 38
+            sprite: "Art/Hud/LevelButton.svg"
+            pressedSprite: "Art/Hud/LevelButtonPressed.svg"
+            // The bar's track and its fill, hidden at the top level.
+            Item {
+                id: levelPill
+                property bool boosted: false
+                anchors.fill: parent
+                Item {
+                    id: levelFill
+                    property real fill: 0
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    // The bar is as long as the share it shows: below its own height the rounded end is cut there
+                    // instead of standing as a whole round blob.
+                    Item {
+                        width: parent.width * levelFill.fill
+                        height: parent.height
+                        visible: levelFill.fill > 0
+                        clip: true
+                        Rectangle {
+                            width: Math.max(height, parent.width)
+                            height: parent.height
+                            radius: height / 2
+                            gradient: Gradient {
+                                GradientStop { position: 0.0; color: levelPill.boosted ? "#ffcf6b" : "#7fd37a" }
+                                GradientStop { position: 1.0; color: levelPill.boosted ? "#e0831f" : "#3e9b4a" }
+                            }
+                        }
+                    }
+                }
+            }
+            Label {
+                id: levelLabel
+                anchors.fill: parent
+                anchors.leftMargin: Theme.spacing
+                anchors.rightMargin: 44
+                wrapMode: Text.NoWrap
+                font.pixelSize: Theme.captionSize - 4
+                style: Text.Outline; styleColor: "#88000000"
+                text: ""
+            }
+            Image {
+                id: levelStar
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: -14
+                source: Qt.resolvedUrl("../../Art/Hud/Star.svg")
+                sourceSize.width: 52
+                sourceSize.height: 52
+            }
+        }
+        // The booster's time left, beside the level it raises.
+        Rectangle {
+            id: boostTab
+            visible: boostTime.visible
+            anchors.left: levelPress.right
+            anchors.leftMargin: 14 + Theme.spacing / 2
+            anchors.verticalCenter: levelPress.verticalCenter
+            width: boostTime.implicitWidth + Theme.spacing * 2
+            height: 30
+            radius: 10
+            color: "#cc3a2410"
+            border.color: "#ffc766"
+            border.width: 2
+        }
         Label {
             id: boostTime
             visible: false
             anchors.centerIn: boostTab
             wrapMode: Text.NoWrap
             color: "#ffe1a8"
-            font.pixelSize: Theme.captionSize - 6
+            font.pixelSize: Theme.captionSize - 4
             text: ""
         }
         Label {
             id: gained
-            x: levelPill.x + 80
-            y: levelPill.y + 40
+            x: levelPress.x + 80
+            y: levelPress.y + 40
             wrapMode: Text.NoWrap
             color: "white"
             font.pixelSize: Theme.captionSize

@@ -3,6 +3,7 @@
 #include "Core/Contexts/IContext.h"
 #include "Core/Controller/Concrete/Animations/ICurrencyAnimationController.h"
 #include "Core/Controller/Concrete/Hud/ShopRibbon.h"
+#include "Core/Controller/Concrete/Profile/ProfileOpener.h"
 #include "Core/Controller/Concrete/Store/IStoreController.h"
 #include "Core/Controller/Concrete/Vip/IVipLevelUpController.h"
 #include "Core/Controller/Concrete/Vip/VipCenterOpener.h"
@@ -33,6 +34,8 @@
 #include "Runtime/Async.h"
 #include "Runtime/Handle.h"
 
+#include <charconv>
+
 namespace Quadrel::Core {
 
 namespace {
@@ -53,7 +56,7 @@ HudController::HudController(const std::shared_ptr<ServiceLocator>& serviceLocat
     _experiments(serviceLocator->Get<OptimizationServiceBase>()), _offerWall(serviceLocator->Get<ITapJoyService>()),
     _products(serviceLocator->Get<ProductsData>()), _storeData(serviceLocator->Get<StoreData>()),
     _loading(serviceLocator->Get<ILoadingController>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
-    _campaigns(serviceLocator->Get<ICampaignService>())
+    _campaigns(serviceLocator->Get<ICampaignService>()), _profileOpener(New<ProfileOpener>(*serviceLocator, Context))
 {
     ViewName = Core::ViewName::HudView;
 }
@@ -128,6 +131,26 @@ void HudController::SetShopRibbon()
                                               _products ? _products->Chips : std::vector<ProductItem>{});
     view->SetShopRibbonText(ribbon.Multiplier > 0 ? Util::LocalizedFormat(ribbon.Key, ribbon.Multiplier)
                                                   : Util::Localized(ribbon.Key));
+}
+
+void HudController::OnProfileButtonPressed()
+{
+    RequestProfile(ProfileTab::Statics);
+}
+
+void HudController::OnLevelButtonPressed()
+{
+    RequestProfile(ProfileTab::Level);
+}
+
+void HudController::RequestProfile(ProfileTab tab)
+{
+    const std::string id = _userModel->UserId.value_or("");
+    std::int64_t uid = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), uid);
+    if (error != std::errc{} || end != id.data() + id.size())
+        return;
+    _profileOpener->Open(uid, tab);
 }
 
 void HudController::OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType)

@@ -3,6 +3,7 @@
 #include "Core/Controller/BaseController.h"
 #include "Core/View/Interface/Hud/IHudListener.h"
 #include "Core/View/Interface/Hud/IHudView.h"
+#include "Core/View/Interface/Profile/IUserProfileView.h"
 #include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
@@ -23,6 +24,7 @@ class IUserFeatureService;
 class IVedozoService;
 class IVipService;
 class OptimizationServiceBase;
+class ProfileOpener;
 class UserModel;
 
 /// The key under which the menu context registers the top bar.
@@ -57,7 +59,9 @@ public:
     /// Draws the player's stats; plays the experience gained since the last time once, then forgets it.
     void RefreshStats();
 
+    void OnProfileButtonPressed() override;
     void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType) override;
+    void OnLevelButtonPressed() override;
     void OnVipButtonPressed() override;
     void OnProfileLinkingEmailButtonPressed() override;
 
@@ -86,6 +90,8 @@ private:
     /// Bounces the store button, in the promotion form while the offer wall multiplies, and plans the next bounce.
     void AnimateShopButton();
     HudMainLogoType MainLogo() const;
+    /// Opens the player's own profile on `tab`; a press while one is being fetched is ignored.
+    void RequestProfile(ProfileTab tab);
 
     std::shared_ptr<UserModel> _userModel;
     std::shared_ptr<IFacebookService> _facebookService;
@@ -103,6 +109,7 @@ private:
     std::shared_ptr<ILoadingController> _loading;
     std::shared_ptr<ILocalTrackingService> _localTracking;
     std::shared_ptr<ICampaignService> _campaigns;
+    std::shared_ptr<ProfileOpener> _profileOpener;
     /// The delayed layout change after the tournament lobby's state changed.
     TimerId _vedozoLayoutTimer = TimerId::None;
     /// The store button's next bounce.

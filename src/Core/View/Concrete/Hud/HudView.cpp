@@ -14,7 +14,9 @@
 
 #include <QQmlListReference>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -87,30 +89,39 @@ void HudView::Awake()
         if (QQuickItem* label = OptionalField(field))
             balances.push_back(label);
     _currencySizes = &GetNode().Add<TextSizeSynchronizerComponent>(balances);
+    const auto attach = [this](const char* field, std::function<void(IHudListener&)> report) {
+        QQuickItem& item = Field(field);
+        auto& button = Engine::UiButton::Attach(GetNode(), item);
+        button.AddOnClickListener(Weak(this, [this, report = std::move(report)] {
+            if (const auto listener = _listener.Lock())
+                report(*listener);
+        }));
+        _buttons.emplace_back(&button);
+        return &button;
+    };
+    // The name's button first: the e-mail status after it lies above it, whatever the name's length.
+    attach("profileButton", [](IHudListener& listener) { listener.OnProfileButtonPressed(); });
+    attach("profileNameButton", [](IHudListener& listener) { listener.OnProfileButtonPressed(); });
+    _levelButton = attach("levelButton", [](IHudListener& listener) { listener.OnLevelButtonPressed(); });
+    if (const auto level = _levelButton.Lock()) {
+        _levelSprites = {level->DefaultSprite, level->PressedSprite};
+        QQuickItem& item = Field("levelButton");
+        _boostSprites = {item.property("boostSprite").toString().toStdString(),
+                         item.property("boostPressedSprite").toString().toStdString()};
+    }
     const std::pair<const char*, HudStoreButtonType> storeButtons[] = {
         {"storeButton", HudStoreButtonType::StoreButton},
         {"chipsPlusButton", HudStoreButtonType::ChipsPlusButton},
         {"ticketsPlusButton", HudStoreButtonType::TicketsPlusButton}};
     for (const auto& [field, type] : storeButtons)
-        if (QQuickItem* item = OptionalField(field))
-            Engine::UiButton::Attach(GetNode(), *item).AddOnClickListener(Weak(this, [this, type] {
-                const EStoreSection section =
-                    type == HudStoreButtonType::TicketsPlusButton ? EStoreSection::Tickets : EStoreSection::Chips;
-                if (const auto listener = _listener.Lock())
-                    listener->OnStoreButtonPressed(section, type);
-            }));
-    if (QQuickItem* vip = OptionalField("vipButton"))
-        Engine::UiButton::Attach(GetNode(), *vip).AddOnClickListener(Weak(this, [this] {
-            if (const auto listener = _listener.Lock())
-                listener->OnVipButtonPressed();
-        }));
-    QQuickItem& link = Field("linkEmailStatusImage");
-    Engine::UiButton::Attach(GetNode(), link).AddOnClickListener(Weak(this, [this] {
-        if (const auto listener = _listener.Lock())
-            listener->OnProfileLinkingEmailButtonPressed();
-    }));
+        attach(field, [type](IHudListener& listener) {
+            listener.OnStoreButtonPressed(
+                type == HudStoreButtonType::TicketsPlusButton ? EStoreSection::Tickets : EStoreSection::Chips, type);
+        });
+    attach("vipButton", [](IHudListener& listener) { listener.OnVipButtonPressed(); });
+    attach("linkEmailStatusImage", [](IHudListener& listener) { listener.OnProfileLinkingEmailButtonPressed(); });
     // The status stays hidden until the stats say whether the player may link an address.
-    link.setVisible(false);
+    Field("linkEmailStatusImage").setVisible(false);
     WriteStoreButtonText();
 }
 
@@ -249,8 +260,12 @@ void HudView::SetExpBoost(const ExpBoostModel& model)
 
 void HudView::DrawBoostStyle(bool active)
 {
-    if (QQuickItem* button = OptionalField("levelBackground"))
-        button->setProperty("boosted", active);
+    if (QQuickItem* track = OptionalField("levelBackground"))
+        track->setProperty("boosted", active);
+    if (const auto level = _levelButton.Lock()) {
+        const auto& [normal, pressed] = active ? _boostSprites : _levelSprites;
+        level->ChangeSprites(normal, pressed, normal);
+    }
     SetVisible(OptionalField("expBoostVfx"), active);
     if (active)
         return;
@@ -438,8 +453,25 @@ bool HudView::IsLifted(Currency currency) const
     return canvas && canvas->z() > 0;
 }
 
+void HudView::SetButtonsInteractable(bool interactable)
+{
+    for (const auto& handle : _buttons)
+        if (const auto button = handle.Lock())
+            button->SetInteractable(interactable);
+}
+
+bool HudView::AreButtonsInteractable() const
+{
+    return std::ranges::all_of(_buttons, [](const auto& handle) {
+        const auto button = handle.Lock();
+        return button && button->IsInteractable();
+    });
+}
+
 void HudView::OnCurrencyAnimationStarted(Currency currency)
 {
+    // A press during a fly-in would open a screen over the coins that are still landing.
+    SetButtonsInteractable(false);
     SetLifted(currency, true);
 }
 
@@ -454,10 +486,12 @@ void HudView::OnCurrencyAnimationEnded(Currency currency)
     case Currency::Vip:
     case Currency::LevelUp: SetLifted(currency, false); break;
     }
+    SetButtonsInteractable(true);
 }
 
 void HudView::ResetAllCurrencyCanvas()
 {
+    SetButtonsInteractable(true);
     for (Currency currency : {Currency::Chip, Currency::Ticket, Currency::Vip, Currency::LevelUp})
         SetLifted(currency, false);
 }

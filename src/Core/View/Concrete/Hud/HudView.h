@@ -9,10 +9,14 @@
 #include "Runtime/Handle.h"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Quadrel::Engine {
 class RemoteUiImage;
-}
+class UiButton;
+} // namespace Quadrel::Engine
 
 namespace Quadrel::Core {
 
@@ -27,7 +31,9 @@ class TextSizeSynchronizerComponent;
 /// `boosted`, `expBoostVfx`, `expBoostRemainingTimeText`), and the tournament lobby's lists `passiveElementsInArena`
 /// (hidden there) and `activeElementsSlidePositionInArena` (each slides by its `arenaOffset` into the place of the
 /// next), the store button `storeButton` with its ribbon texts `shopRibbonText` and `shopRibbonPromoText`, and the
-/// pluses `chipsPlusButton` and `ticketsPlusButton`, and `vipButton` over the VIP grade.
+/// pluses `chipsPlusButton` and `ticketsPlusButton`, `vipButton` over the VIP grade, `profileButton` over the picture
+/// and `profileNameButton` round the name (both open the player's profile), and `levelButton` round the level, whose
+/// `boostSprite` and `boostPressedSprite` are its faces while a booster runs.
 ///
 /// While enabled it hears the screen's safe area, and at every change puts its root back at the top of its anchors,
 /// keeping its horizontal place.
@@ -60,6 +66,8 @@ public:
     void SetVipGrade3dIconActive(bool isActive) override;
     std::shared_ptr<IVip3dObject> GetVip3dObject() override;
 
+    /// Whether every button of the bar takes presses: not while a fly-in lands on it.
+    bool AreButtonsInteractable() const;
     /// Whether the counter of `currency` is lifted above the other views.
     bool IsLifted(Currency currency) const;
     float LevelFill() const;
@@ -83,6 +91,7 @@ private:
     void SyncCurrencyTextSizes();
     QQuickItem* CanvasOf(Currency currency) const;
     void SetLifted(Currency currency, bool lifted);
+    void SetButtonsInteractable(bool interactable);
     void ShowLevelText();
     void WriteStoreButtonText();
     void ShowVipLabel(std::int64_t current, std::int64_t required);
@@ -90,6 +99,11 @@ private:
     void SetVipFill(float fill);
 
     Handle<IHudListener> _listener;
+    /// Every button of the bar, which a fly-in locks while it lands.
+    std::vector<Handle<Engine::UiButton>> _buttons;
+    Handle<Engine::UiButton> _levelButton;
+    /// The level button's faces, plain and while a booster runs: at rest and pressed.
+    std::pair<std::string, std::string> _levelSprites, _boostSprites;
     std::int32_t _level = 0;
     /// The screen handler is going away and has dropped its listeners.
     bool _unsubscribed = false;

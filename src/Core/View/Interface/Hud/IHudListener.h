@@ -14,8 +14,12 @@ QUADREL_ENUM(HudStoreButtonType, StoreButton, ChipsPlusButton, TicketsPlusButton
 class IHudListener : public virtual Object
 {
 public:
+    /// The player's picture and name: the player's own profile on its statistics.
+    virtual void OnProfileButtonPressed() = 0;
     /// The store button and the chips plus open the chips tab, the tickets plus the tickets tab.
     virtual void OnStoreButtonPressed(EStoreSection section, HudStoreButtonType buttonType) = 0;
+    /// The level and its bar: the player's own profile on its level page.
+    virtual void OnLevelButtonPressed() = 0;
     /// The VIP badge and its bar.
     virtual void OnVipButtonPressed() = 0;
     /// The e-mail linking status beside the player's name.

@@ -147,6 +147,8 @@ public:
     {
         Heard.push_back(EnumName(section) + " " + EnumName(type));
     }
+    void OnProfileButtonPressed() override { Heard.push_back("profile"); }
+    void OnLevelButtonPressed() override { Heard.push_back("level"); }
     void OnVipButtonPressed() override { Heard.push_back("vip"); }
     void OnProfileLinkingEmailButtonPressed() override { Heard.push_back("email"); }
     std::vector<std::string> Heard;
@@ -168,6 +170,65 @@ TEST_F(HudViewTest, TheStoreButtonThePlusesAndTheVipGradeReportTheirPress)
     EXPECT_EQ(Text("storeButton").toStdString(), Util::Localized("hud_store_button"));
 }
 
+TEST_F(HudViewTest, ThePictureAndTheNameOpenTheProfileTheLevelItsLevelPageAndAFlyInLocksEveryButtonTillItLands)
+{
+    const auto listener = New<StoreButtonListener>();
+    _view->SetListener(listener);
+    Await(_view->Show());
+    _view->SetStats({.DisplayName = "Ayşe Yılmaz", .Level = 12, .ShowEmailLinkSection = true});
+    Step();
+    for (const char* field : {"profileButton", "profileNameButton", "levelButton"}) {
+        ASSERT_NE(Part(field), nullptr) << field;
+        Click(*Part(field));
+    }
+    EXPECT_EQ(listener->Heard, (std::vector<std::string>{"profile", "profile", "level"}));
+
+    listener->Heard.clear();
+    _view->OnCurrencyAnimationStarted(Currency::Chip);
+    EXPECT_FALSE(_view->AreButtonsInteractable());
+    for (const char* field : {"profileButton", "levelButton", "storeButton", "vipButton", "linkEmailStatusImage"})
+        Click(*Part(field));
+    EXPECT_TRUE(listener->Heard.empty()) << "a press landed while the coins flew";
+    _view->OnCurrencyAnimationEnded(Currency::Chip);
+    EXPECT_TRUE(_view->AreButtonsInteractable());
+    _view->OnCurrencyAnimationStarted(Currency::Vip);
+    _view->ResetAllCurrencyCanvas();
+    EXPECT_TRUE(_view->AreButtonsInteractable());
+    Click(*Part("levelButton"));
+    EXPECT_EQ(listener->Heard, std::vector<std::string>{"level"});
+}
+
+TEST_F(HudViewTest, AnOrdinaryNameStandsWholeBesideTheEmailStatusWhileTheBoosterCountsDownBesideTheLevel)
+{
+    Await(_view->Show());
+    const DateTime now = DateTime::Now();
+    QQuickItem* level = Part("levelButton");
+    const QString plain = level->property("sprite").toString();
+    for (const char* name : {"Ayşe Yılmaz", "Mehmet Karaca", "Christopher Lee"}) {
+        _view->SetStats({.DisplayName = name,
+                         .Level = 99,
+                         .ShowEmailLinkSection = true,
+                         .ExpBoost = ExpBoostModel(true, now, now + TimeSpan::FromHours(23), 2)});
+        Step();
+        QQuickItem* label = Part("playerName");
+        EXPECT_FALSE(label->property("truncated").toBool()) << name;
+        const QRectF drawn = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        QQuickItem* status = Part("linkEmailStatusImage");
+        ASSERT_TRUE(status->isVisible());
+        EXPECT_LE(drawn.right(), status->mapToScene(QPointF(0, 0)).x()) << name;
+        QQuickItem* time = Part("expBoostRemainingTimeText");
+        ASSERT_TRUE(time->isVisible());
+        const QRectF timeDrawn = time->mapRectToScene(QRectF(0, 0, time->width(), time->height()));
+        EXPECT_FALSE(timeDrawn.intersects(drawn)) << name;
+        EXPECT_GE(timeDrawn.left(), level->mapToScene(QPointF(level->width(), 0)).x()) << "beside the level";
+    }
+    EXPECT_EQ(level->property("sprite").toString(), level->property("boostSprite").toString())
+        << "the level button takes its boosted face";
+    _view->SetExpBoostData(ExpBoostModel::Inactive(DateTime::Now()));
+    EXPECT_EQ(level->property("sprite").toString(), plain);
+    Save("hud-name-boost");
+}
+
 TEST_F(HudViewTest, TheEmailStatusShowsOnlyWithTheLinkingSectionMarksTheLinkAndReportsItsPress)
 {
     const auto listener = New<StoreButtonListener>();
@@ -177,15 +238,22 @@ TEST_F(HudViewTest, TheEmailStatusShowsOnlyWithTheLinkingSectionMarksTheLinkAndR
     QQuickItem* status = Part("linkEmailStatusImage");
     ASSERT_NE(status, nullptr);
     EXPECT_FALSE(status->isVisible()) << "hidden until the stats say the player may link";
+    // A name too long for the bar: it is cut where it would run under the status.
+    const std::string longName = "Ayşe Kaya Yılmazoğlu Karadenizli Büyükçekmece";
+    _view->SetStats({.DisplayName = longName});
+    Step();
     const QRectF name = Part("playerName")->mapRectToScene(QRectF(0, 0, Part("playerName")->width(), 1));
 
-    _view->SetStats({.DisplayName = "Ayşe Kaya", .ShowEmailLinkSection = true, .IsEmailLinked = false});
+    _view->SetStats({.DisplayName = longName, .ShowEmailLinkSection = true, .IsEmailLinked = false});
     Step();
     EXPECT_TRUE(status->isVisible());
     EXPECT_FALSE(status->property("linked").toBool());
     const QRectF shortened = Part("playerName")->mapRectToScene(QRectF(0, 0, Part("playerName")->width(), 1));
     EXPECT_LE(shortened.right(), status->mapToScene(QPointF(0, 0)).x()) << "the name leaves the status its room";
     EXPECT_LT(shortened.width(), name.width());
+    EXPECT_TRUE(Part("playerName")->property("truncated").toBool());
+    _view->SetStats({.DisplayName = "Ayşe Kaya", .ShowEmailLinkSection = true, .IsEmailLinked = false});
+    Step();
     Save("hud-email-unlinked");
     Click(*status);
     EXPECT_EQ(listener->Heard, std::vector<std::string>{"email"});
