@@ -106,6 +106,9 @@ Item {
             }
             Image {
                 id: insuranceBadge
+                // How far the badge has flown up as it goes.
+                property real lift: 0
+                transform: Translate { y: -insuranceBadge.lift }
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 anchors.leftMargin: -22
@@ -115,6 +118,9 @@ Item {
             }
             Image {
                 id: checkpointBadge
+                // How far the badge has flown up as it goes.
+                property real lift: 0
+                transform: Translate { y: -checkpointBadge.lift }
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.rightMargin: -22

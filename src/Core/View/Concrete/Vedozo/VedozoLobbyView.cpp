@@ -31,6 +31,19 @@ constexpr std::int64_t JoinShare = 85;
 constexpr double PulseScale = 1.1;
 /// The final chest's row is drawn at this size.
 constexpr double FinalChestRowScale = 1.5;
+/// A checkpoint's flag pops in to this size and settles; a frame's new badge does the same, more slowly.
+constexpr float FlagPopScale = 1.25f;
+constexpr TimeSpan FlagGrow = TimeSpan::FromSeconds(0.2);
+constexpr TimeSpan FlagHold = TimeSpan::FromSeconds(0.15);
+constexpr TimeSpan FlagSettle = TimeSpan::FromSeconds(0.1);
+constexpr float BadgePopScale = 1.25f;
+constexpr TimeSpan BadgeGrow = TimeSpan::FromSeconds(1);
+constexpr TimeSpan BadgeFadeIn = TimeSpan::FromSeconds(0.5);
+constexpr TimeSpan BadgeSettle = TimeSpan::FromSeconds(0.25);
+/// A used badge flies this far up as it fades, and comes back with its used face.
+constexpr float BadgeLift = 20;
+constexpr TimeSpan BadgeFlyOff = TimeSpan::FromSeconds(1);
+constexpr TimeSpan BadgeFadeBack = TimeSpan::FromSeconds(0.1);
 
 QUrl Art(const char* file)
 {
@@ -200,6 +213,10 @@ void VedozoLobbyView::BuildRows(const VedozoLadderState& state)
         _rows.push_back({.Item = item, .Picture = picture});
     }
     while (_rows.size() > _models.size()) {
+        if (_rows.back().CheckPointSeq)
+            _rows.back().CheckPointSeq->Kill();
+        for (const auto& sequence : _rows.back().WaitingSeq)
+            sequence->Kill();
         if (_rows.back().Item)
             _rows.back().Item->deleteLater();
         if (const auto picture = _rows.back().Picture.Lock())
@@ -207,7 +224,7 @@ void VedozoLobbyView::BuildRows(const VedozoLadderState& state)
         _rows.pop_back();
     }
     for (std::size_t index = 0; index < _models.size() && index < _rows.size(); ++index)
-        FillRow(_rows[index], _models[index]);
+        FillRow(index, _models[index]);
     Platform::LayOutNow(container);
 }
 
@@ -216,8 +233,9 @@ QQuickItem* VedozoLobbyView::RowPart(const Row& row, const char* field) const
     return row.Item ? qvariant_cast<QQuickItem*>(row.Item->property(field)) : nullptr;
 }
 
-void VedozoLobbyView::FillRow(Row& row, const VedozoStepModel& model)
+void VedozoLobbyView::FillRow(std::size_t index, const VedozoStepModel& model)
 {
+    Row& row = _rows[index];
     const auto part = [&](const char* field) -> QQuickItem& {
         QQuickItem* item = RowPart(row, field);
         if (!item)
@@ -227,6 +245,7 @@ void VedozoLobbyView::FillRow(Row& row, const VedozoStepModel& model)
     row.Chest = model.IsMiniPrize;
     row.StepCount = model.Step;
     row.MiniPrizeStep = model.IsMiniPrize ? model.MiniPrizeStep : -1;
+    row.IsCheckPointActive = false;
     row.Item->setScale(1);
     part("tooltipObject").setVisible(false);
     part("checkpointImage").setVisible(false);
@@ -238,51 +257,249 @@ void VedozoLobbyView::FillRow(Row& row, const VedozoStepModel& model)
         part("stepImage").setVisible(true);
         part("stepImage").setProperty("source", Art(model.IsStepCompleted ? "StepWin.svg" : "Step.svg"));
         row.HasChest = false;
-    } else {
-        part("stepCountText").setVisible(false);
-        // The chest stands on the prize's own step, which stays when the chest has gone.
-        part("stepImage").setVisible(true);
-        part("stepImage").setProperty("source", Art("StepPrize.svg"));
-        part("glassObject").setVisible(false);
-        part("profileView").setVisible(false);
-        part("chestHolder").setVisible(!model.IsRewardReadyToCollect);
-        part("chestImage").setProperty("source", Art("Chest.svg"));
-        const bool flag =
-            model.CheckPointState == CheckPointState::Active || model.CheckPointState == CheckPointState::Moved;
-        part("checkpointImage").setVisible(flag);
-        if (model.MiniPrizeStep < model.CollectedPrizeCount && !flag) {
-            part("chestHolder").setVisible(false);
-            row.HasChest = false;
-        } else {
-            row.HasChest = !model.IsRewardReadyToCollect;
-            part("glassObject").setVisible(row.HasChest);
-            if (!model.IsRewardReadyToCollect)
-                part("glassObject").setVisible(true);
-            Platform::SetMarkup(part("tooltipText"), VedozoChestTooltip(model.Prizes));
-            if (model.MiniPrizeStep == FinalChest)
-                row.Item->setScale(FinalChestRowScale);
-        }
+        FillBadges(index, model);
         return;
     }
-    // The frame's badges: a bought insurance and checkpoint.
-    QQuickItem& insurance = part("insuranceStatusImage");
-    insurance.setVisible(model.InsuranceState != InsuranceState::InActive);
-    insurance.setProperty("source",
-                          Art(model.InsuranceState == InsuranceState::Used ? "ShieldUsed.svg" : "Shield.svg"));
-    QQuickItem& checkpoint = part("checkpointStatusImage");
-    checkpoint.setVisible(model.CheckPointState != CheckPointState::InActive);
-    checkpoint.setProperty("source", Art(model.CheckPointState == CheckPointState::Used ? "FlagUsed.svg" : "Flag.svg"));
+    part("stepCountText").setVisible(false);
+    // The chest stands on the prize's own step, which stays when the chest has gone.
+    part("stepImage").setVisible(true);
+    part("stepImage").setProperty("source", Art("StepPrize.svg"));
+    part("glassObject").setVisible(false);
+    part("profileView").setVisible(false);
+    part("chestHolder").setVisible(!model.IsRewardReadyToCollect);
+    part("chestImage").setProperty("source", Art("Chest.svg"));
+    FillCheckPointFlag(row, part("checkpointImage"), model);
+    if (model.MiniPrizeStep < model.CollectedPrizeCount && !row.IsCheckPointActive) {
+        part("chestHolder").setVisible(false);
+        row.HasChest = false;
+        return;
+    }
+    row.HasChest = !model.IsRewardReadyToCollect;
+    part("glassObject").setVisible(row.HasChest);
+    Platform::SetMarkup(part("tooltipText"), VedozoChestTooltip(model.Prizes));
+    if (model.MiniPrizeStep == FinalChest)
+        row.Item->setScale(FinalChestRowScale);
+}
+
+namespace {
+
+bool Holds(CheckPointState state)
+{
+    return state == CheckPointState::Active || state == CheckPointState::Moved;
+}
+
+/// A tween of one number property of an item, from `from` to `to`.
+Platform::TweenHandle TweenOf(const Object* owner, QQuickItem& item, const char* property, float from, float to,
+                              TimeSpan duration)
+{
+    QPointer<QQuickItem> target(&item);
+    return Platform::Tweens::Value(owner, from, to, duration.TotalSeconds(), [target, property](float value) {
+        if (target)
+            target->setProperty(property, static_cast<double>(value));
+    });
+}
+
+} // namespace
+
+void VedozoLobbyView::FillCheckPointFlag(Row& row, QQuickItem& flag, const VedozoStepModel& model)
+{
+    if (Holds(model.CheckPointState)) {
+        row.IsCheckPointActive = true;
+        flag.setVisible(true);
+        if (Holds(model.PrevCheckPointState) && model.CheckPointState != CheckPointState::Moved) {
+            flag.setScale(1);
+            return;
+        }
+        // A checkpoint new here pops in once the popups let it be seen; a later one replaces it.
+        flag.setScale(0);
+        if (row.CheckPointSeq)
+            row.CheckPointSeq->Kill();
+        auto sequence = Platform::Tweens::NewSequence(this);
+        sequence->Append(*TweenOf(this, flag, "scale", 0, FlagPopScale, FlagGrow))
+            .AppendInterval(FlagHold.TotalSeconds())
+            .Append(*TweenOf(this, flag, "scale", FlagPopScale, 1, FlagSettle));
+        sequence->Pause();
+        row.CheckPointSeq = sequence;
+    } else if (model.CheckPointState == CheckPointState::Used && model.PrevCheckPointState != CheckPointState::Used &&
+               row.CheckPointSeq) {
+        row.CheckPointSeq->Kill();
+        row.CheckPointSeq.reset();
+    }
+}
+
+Platform::TweenHandle VedozoLobbyView::BadgePopIn(QQuickItem& badge, std::size_t index, bool Row::* queued)
+{
+    badge.setOpacity(0);
+    const float scale = static_cast<float>(badge.scale());
+    auto sequence = Platform::Tweens::NewSequence(this);
+    sequence->Append(*TweenOf(this, badge, "scale", scale, BadgePopScale, BadgeGrow))
+        .Join(*TweenOf(this, badge, "opacity", 0, 1, BadgeFadeIn))
+        .Append(*TweenOf(this, badge, "scale", BadgePopScale, 1, BadgeSettle));
+    sequence->OnComplete(Weak(this, [this, index, queued] {
+        if (index < _rows.size())
+            _rows[index].*queued = false;
+    }));
+    sequence->Pause();
+    return sequence;
+}
+
+Platform::TweenHandle VedozoLobbyView::BadgeUsed(QQuickItem& badge, std::size_t index, bool Row::* queued,
+                                                 const char* usedSprite, bool fadeBack)
+{
+    QPointer<QQuickItem> item(&badge);
+    const auto opacity = static_cast<float>(badge.opacity());
+    auto sequence = Platform::Tweens::NewSequence(this);
+    sequence->Append(*TweenOf(this, badge, "lift", 0, BadgeLift, BadgeFlyOff))
+        .Join(*TweenOf(this, badge, "opacity", opacity, 0, BadgeFlyOff));
+    // Back with its used face: at once, or fading in. A sequence holds the end values of the tweens it has played,
+    // so the badge comes back to its place only once the whole sequence is over.
+    sequence->AppendCallback([item, usedSprite] {
+        if (item)
+            item->setProperty("source", Art(usedSprite));
+    });
+    if (fadeBack)
+        sequence->Append(*TweenOf(this, badge, "opacity", 0, 1, BadgeFadeBack));
+    sequence->OnComplete(Weak(this, [this, item, index, queued, fadeBack] {
+        if (item) {
+            item->setProperty("lift", 0.0);
+            if (!fadeBack)
+                item->setOpacity(1);
+        }
+        if (index < _rows.size())
+            _rows[index].*queued = false;
+    }));
+    sequence->Pause();
+    return sequence;
+}
+
+void VedozoLobbyView::FillBadges(std::size_t index, const VedozoStepModel& model)
+{
+    Row& row = _rows[index];
+    QQuickItem* insurance = RowPart(row, "insuranceStatusImage");
+    QQuickItem* checkpoint = RowPart(row, "checkpointStatusImage");
+    if (!insurance || !checkpoint)
+        throw Platform::ViewLoadException("A race ladder row has no badges.");
+    switch (model.InsuranceState) {
+    case InsuranceState::Used:
+        if (model.PrevInsuranceState == InsuranceState::Used) {
+            insurance->setVisible(false);
+        } else if (!row.InsuranceUsedQueued) {
+            row.InsuranceUsedQueued = true;
+            insurance->setVisible(true);
+            row.WaitingSeq.push_back(BadgeUsed(*insurance, index, &Row::InsuranceUsedQueued, "ShieldUsed.svg", false));
+        }
+        break;
+    case InsuranceState::Active:
+        if (model.PrevInsuranceState == InsuranceState::Active) {
+            insurance->setScale(1);
+            insurance->setVisible(true);
+        } else if (!row.InsuranceActiveQueued) {
+            row.InsuranceActiveQueued = true;
+            insurance->setVisible(true);
+            insurance->setProperty("source", Art("Shield.svg"));
+            row.WaitingSeq.push_back(BadgePopIn(*insurance, index, &Row::InsuranceActiveQueued));
+        }
+        break;
+    case InsuranceState::InActive: insurance->setVisible(false); break;
+    }
+    switch (model.CheckPointState) {
+    case CheckPointState::Active:
+    case CheckPointState::Moved:
+        if (Holds(model.PrevCheckPointState)) {
+            checkpoint->setScale(1);
+            checkpoint->setVisible(true);
+        } else if (!row.CheckPointActiveQueued) {
+            row.CheckPointActiveQueued = true;
+            checkpoint->setVisible(true);
+            checkpoint->setProperty("source", Art("Flag.svg"));
+            row.WaitingSeq.push_back(BadgePopIn(*checkpoint, index, &Row::CheckPointActiveQueued));
+        }
+        break;
+    case CheckPointState::Used:
+        if (model.PrevCheckPointState == CheckPointState::Used) {
+            checkpoint->setScale(1);
+            checkpoint->setVisible(true);
+            checkpoint->setProperty("source", Art("FlagUsed.svg"));
+        } else if (!row.CheckPointUsedQueued) {
+            row.CheckPointUsedQueued = true;
+            checkpoint->setVisible(true);
+            row.WaitingSeq.push_back(BadgeUsed(*checkpoint, index, &Row::CheckPointUsedQueued, "FlagUsed.svg", true));
+        }
+        break;
+    case CheckPointState::InActive: checkpoint->setVisible(false); break;
+    }
+}
+
+void VedozoLobbyView::SetProfileActive(std::size_t index, bool active)
+{
+    Row& row = _rows[index];
+    if (QQuickItem* frame = RowPart(row, "profileView"))
+        frame->setVisible(active);
+    if (active && std::exchange(row.AnimateWhenShown, false))
+        AnimateSequences(index);
+}
+
+void VedozoLobbyView::AnimatePurchasedOptions(std::size_t index)
+{
+    QQuickItem* frame = RowPart(_rows[index], "profileView");
+    if (frame && frame->isVisible())
+        AnimateSequences(index);
+    else
+        _rows[index].AnimateWhenShown = true;
+}
+
+void VedozoLobbyView::AnimateSequences(std::size_t index)
+{
+    Row& row = _rows[index];
+    QQuickItem* frame = RowPart(row, "profileView");
+    if (!frame || !frame->isVisible()) {
+        // Nobody sees them play: each badge takes the look it would have had at its animation's end.
+        for (const auto& sequence : std::exchange(row.WaitingSeq, {}))
+            sequence->Complete();
+        return;
+    }
+    if (row.WaitingSeq.empty())
+        return;
+    const Platform::TweenHandle first = row.WaitingSeq.front();
+    row.WaitingSeq.pop_front();
+    first->Completion().Callback(Weak(this, [this, index](const Task<>& done) {
+        if (!done.IsSucceeded() || index >= _rows.size() || _rows[index].WaitingSeq.empty())
+            return;
+        const Platform::TweenHandle next = _rows[index].WaitingSeq.front();
+        _rows[index].WaitingSeq.pop_front();
+        next->Play();
+    }));
+    first->Play();
+}
+
+void VedozoLobbyView::RunPopupClosedRoutine()
+{
+    StopRoutine(_popupClosed);
+    _popupClosed = StartRoutine(PopupClosedRoutine());
+}
+
+Platform::Routine VedozoLobbyView::PopupClosedRoutine()
+{
+    co_await Platform::Wait::EndOfFrame{};
+    if (!OptionalField("ladder"))
+        co_return;
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        Row& row = _rows[index];
+        if (row.IsCheckPointActive && row.CheckPointSeq)
+            std::exchange(row.CheckPointSeq, nullptr)->Play();
+        if (QQuickItem* frame = RowPart(row, "profileView"); frame && frame->isVisible())
+            AnimatePurchasedOptions(index);
+    }
 }
 
 void VedozoLobbyView::SetFrame(int stepCount)
 {
     for (std::size_t index = 0; index < _rows.size(); ++index) {
         const Row& row = _rows[index];
-        QQuickItem* frame = RowPart(row, "profileView");
-        if (!frame)
+        if (!RowPart(row, "profileView"))
             continue;
         const bool shown = !row.Chest && row.StepCount == stepCount && stepCount >= 0;
-        frame->setVisible(shown);
+        SetProfileActive(index, shown);
         // The frame shows the player's picture, or the default one without it; only the frame in sight fetches it.
         if (const auto picture = row.Picture.Lock(); shown && picture && index < _models.size())
             picture->SetImageUrl(_models[index].ProfileImageUrl);
@@ -337,12 +554,13 @@ Platform::Routine VedozoLobbyView::AfterFill(int frameRow, int dataRow, bool wai
         ScrollTo(MaxScroll(), TimeSpan::Zero());
     SetFrame(waiting || frameRow == dataRow ? frameRow : -1);
     if (!_isPopupOpen)
-        OnVedozoPopUpClosed();
+        RunPopupClosedRoutine();
 }
 
 void VedozoLobbyView::OnVedozoPopUpClosed()
 {
     _isPopupOpen = false;
+    RunPopupClosedRoutine();
 }
 
 void VedozoLobbyView::MoveProfileTo(int current, int step)
@@ -367,6 +585,7 @@ Platform::Routine VedozoLobbyView::MoveRoutine(int current, int step)
     Row* from = find(current);
     Row* to = find(step);
     if (from && to) {
+        const auto arrival = static_cast<std::size_t>(to - _rows.data());
         SetFrame(current);
         const int distance = std::abs(step - current);
         QPointer<QQuickItem> frame(RowPart(*from, "profileView"));
@@ -391,6 +610,9 @@ Platform::Routine VedozoLobbyView::MoveRoutine(int current, int step)
         if (frame)
             frame->setX(startX);
         SetFrame(step);
+        // The frame arrives with its badges as they stand now: what changed plays on the row it reached.
+        if (arrival < _rows.size())
+            AnimatePurchasedOptions(arrival);
         if (step < ScrollBackRows)
             ScrollTo(0, ScrollBack);
     }

@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <deque>
+
 #include <utility>
 
 namespace Quadrel::Engine {
@@ -99,10 +101,35 @@ private:
         int StepCount = -1;
         int MiniPrizeStep = -1;
         bool HasChest = false;
+        /// A chest row that carries a bought checkpoint's flag.
+        bool IsCheckPointActive = false;
+        /// The flag's pop-in, prepared and paused until a popup closes.
+        Platform::TweenHandle CheckPointSeq;
+        /// The frame's badge animations, paused, in the order they play.
+        std::deque<Platform::TweenHandle> WaitingSeq;
+        /// Keep a badge animation from being queued twice; each clears when its animation ends.
+        bool InsuranceActiveQueued = false, InsuranceUsedQueued = false;
+        bool CheckPointActiveQueued = false, CheckPointUsedQueued = false;
+        /// The badges are to animate as soon as the frame shows.
+        bool AnimateWhenShown = false;
     };
 
     void BuildRows(const VedozoLadderState& state);
-    void FillRow(Row& row, const VedozoStepModel& model);
+    void FillRow(std::size_t index, const VedozoStepModel& model);
+    /// The chest row's checkpoint flag: shown, and popped in later where the checkpoint is new or moved.
+    void FillCheckPointFlag(Row& row, QQuickItem& flag, const VedozoStepModel& model);
+    /// The frame's badges of a bought insurance and checkpoint, with the animations of a change queued.
+    void FillBadges(std::size_t index, const VedozoStepModel& model);
+    /// A paused animation of the frame's badge: the badge pops in, or flies up and fades to show it was used.
+    Platform::TweenHandle BadgePopIn(QQuickItem& badge, std::size_t index, bool Row::* queued);
+    Platform::TweenHandle BadgeUsed(QQuickItem& badge, std::size_t index, bool Row::* queued, const char* usedSprite,
+                                    bool fadeBack);
+    void SetProfileActive(std::size_t index, bool active);
+    void AnimatePurchasedOptions(std::size_t index);
+    void AnimateSequences(std::size_t index);
+    /// After a popup has closed, or a fill with none open: the pending flag and badge animations play.
+    Platform::Routine PopupClosedRoutine();
+    void RunPopupClosedRoutine();
     void SetFrame(int stepCount);
     void SetReward(std::int64_t amount);
     void SetLives(int left, int total);
@@ -133,6 +160,7 @@ private:
     bool _introPlayed = false;
     Platform::TweenHandle _pulse, _countUp, _scroll;
     Platform::RoutineHandle _afterFill;
+    Platform::RoutineHandle _popupClosed;
 };
 
 } // namespace Quadrel::Core

@@ -199,6 +199,7 @@ TEST_F(VedozoLobbyViewTest, TheLadderFollowsTheMovingFrameAndComesBackToItsStart
         }
     }
 }
+
 // The final chest grows in the middle of the screen as far as the room below the lobby's top row allows, at every
 // screen shape, so that the coins it pours and the crown over them stay whole on the screen, clear of the top row
 // and of the top bar above it; the crown stands there only for a final prize that holds one.
@@ -240,6 +241,101 @@ TEST_F(VedozoLobbyViewTest, TheFinalChestPoursItsCoinsWithinTheScreenBelowTheTop
         view->Dispose();
         AdvanceSeconds(1);
     }
+}
+
+/// The parts of the row of the ladder that shows the frame, or of its chest row.
+QQuickItem* RowPartOf(const VedozoLobbyView& view, bool chest, const char* field)
+{
+    auto* ladder = qvariant_cast<QQuickItem*>(view.Root()->property("ladderRow"));
+    const QList<QQuickItem*> rows = ladder ? ladder->childItems() : QList<QQuickItem*>{};
+    for (std::size_t index = 0; index < view.Rows().size() && index < static_cast<std::size_t>(rows.size()); ++index) {
+        QQuickItem* row = rows[static_cast<qsizetype>(index)];
+        const auto* frame = qvariant_cast<QQuickItem*>(row->property("profileView"));
+        if (chest ? view.Rows()[index].IsMiniPrize && view.Rows()[index].CheckPointState != CheckPointState::InActive
+                  : frame && frame->isVisible())
+            return qvariant_cast<QQuickItem*>(row->property(field));
+    }
+    return nullptr;
+}
+
+// A checkpoint bought after a loss: its flag on the chest row and its badge on the frame wait while the offer popup
+// stands, and pop in once it has closed.
+TEST_F(VedozoLobbyViewTest, ANewCheckpointsFlagAndBadgeWaitForThePopupAndThenPopIn)
+{
+    ASSERT_NE(_view, nullptr);
+    Open(*_view);
+    _view->OnVedozoPopUpOpened();
+    VedozoLobbyView::InProgress race{
+        .TotalLifeCount = 3,
+        .LifeCount = 2,
+        .TotalStepCount = 6,
+        .Prizes = {{.Step = 2, .Type = "instant", .Prizes = {{.Amount = 1'000, .Type = VedozoCurrency::Chip}}}},
+        .FinalPrize = 50'000,
+        .CurrentStep = 2,
+        .PrevCheckPoint = CheckPointState::InActive,
+        .CheckPoint = CheckPointState::Active,
+        .FrameStepCountOnPref = 2};
+    race.Purchased.Checkpoint = PurchasedOption{.Step = 3};
+    _view->FillInProgress(race);
+    AdvanceSeconds(1);
+    QQuickItem* flag = RowPartOf(*_view, true, "checkpointImage");
+    QQuickItem* badge = RowPartOf(*_view, false, "checkpointStatusImage");
+    ASSERT_NE(flag, nullptr);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(flag->isVisible());
+    EXPECT_EQ(flag->scale(), 0) << "the flag waits for the popup";
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->opacity(), 0) << "the badge waits for the popup";
+
+    _view->OnVedozoPopUpClosed();
+    AdvanceSeconds(0.2);
+    EXPECT_GT(flag->scale(), 1.0) << "the flag overshoots as it pops in";
+    EXPECT_GT(badge->opacity(), 0);
+    AdvanceSeconds(0.4);
+    EXPECT_EQ(flag->scale(), 1);
+    AdvanceSeconds(1);
+    EXPECT_EQ(badge->opacity(), 1);
+    EXPECT_EQ(badge->scale(), 1);
+    Save("vedozo-lobby-checkpoint");
+
+    // The same state drawn again stands still.
+    race.PrevCheckPoint = CheckPointState::Active;
+    _view->FillInProgress(race);
+    AdvanceSeconds(1);
+    EXPECT_EQ(RowPartOf(*_view, true, "checkpointImage")->scale(), 1);
+    EXPECT_EQ(RowPartOf(*_view, false, "checkpointStatusImage")->opacity(), 1);
+}
+
+// An insurance spent on a loss: the badge flies up and fades, and comes back with its used face; one used before
+// is not shown.
+TEST_F(VedozoLobbyViewTest, ASpentInsurancesBadgeFliesOffAndComesBackUsed)
+{
+    ASSERT_NE(_view, nullptr);
+    Open(*_view);
+    VedozoLobbyView::InProgress race{.TotalLifeCount = 3,
+                                     .LifeCount = 2,
+                                     .TotalStepCount = 5,
+                                     .FinalPrize = 50'000,
+                                     .CurrentStep = 3,
+                                     .PrevInsurance = InsuranceState::Active,
+                                     .Insurance = InsuranceState::Used,
+                                     .FrameStepCountOnPref = 3};
+    _view->FillInProgress(race);
+    AdvanceSeconds(0.6);
+    QQuickItem* badge = RowPartOf(*_view, false, "insuranceStatusImage");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_GT(badge->property("lift").toDouble(), 0) << "flying off";
+    EXPECT_LT(badge->opacity(), 1);
+    AdvanceSeconds(1);
+    EXPECT_EQ(badge->property("lift").toDouble(), 0);
+    EXPECT_EQ(badge->opacity(), 1);
+    EXPECT_EQ(badge->property("source").toUrl().fileName(), "ShieldUsed.svg");
+
+    race.PrevInsurance = InsuranceState::Used;
+    _view->FillInProgress(race);
+    AdvanceSeconds(1);
+    EXPECT_FALSE(RowPartOf(*_view, false, "insuranceStatusImage")->isVisible());
 }
 
 } // namespace
