@@ -50,6 +50,8 @@ void VedozoGameResultResponseCommand::ExecuteCommand(VedozoGameResultResponse& r
         _game->GameEnd(reply.TileIds, winner, reply.LastThrown, false, finishedWithWild, false);
     }
     _vedozo->GameEnd(static_cast<VedozoGameResult::Result>(reply.GameResult), winnerUid, _game->GetPlayers());
+    // The game is over, as a hand is at its end; those told of the end above still saw it running.
+    _game->IsGameActive = false;
     SendGameEndTrack(reply);
 }
 

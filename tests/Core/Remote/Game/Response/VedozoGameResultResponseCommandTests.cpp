@@ -74,5 +74,22 @@ TEST_F(VedozoGameResultTest, AResultWithoutItsRunOrExperienceStillEndsTheGame)
     EXPECT_THAT(Take(), ElementsAre("game end 0 winner=-1"));
 }
 
+// The race's game is over once its result has come, as a hand is at its end: listeners of the end still see it
+// running, and after them nothing takes the table for one in play.
+TEST_F(VedozoGameResultTest, AResultEndsTheGameAfterItsListenersHaveHeardOfTheEnd)
+{
+    bool activeAtTheEnd = false;
+    Game->OnGameEnd.AddForEventLifetime([&] { activeAtTheEnd = Game->IsGameActive; });
+    for (const int result : {0, 1, 2}) {
+        SCOPED_TRACE(result);
+        Game->IsGameActive = true;
+        activeAtTheEnd = false;
+        Receive(Result(result, -1));
+        EXPECT_TRUE(activeAtTheEnd);
+        EXPECT_FALSE(Game->IsGameActive);
+        Take();
+    }
+}
+
 } // namespace
 } // namespace Quadrel::Core::Testing
