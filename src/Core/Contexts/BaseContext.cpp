@@ -229,9 +229,11 @@ void BaseContext::OnAndroidBack()
         OnContextBack();
         return;
     }
-    if (const auto clickable = As<IBackButtonClickable>(_activeControllers.front()))
+    const std::shared_ptr<IController> front = _activeControllers.front();
+    if (const auto clickable = As<IBackButtonClickable>(front))
         clickable->OnAndroidBack();
-    else
+    // A popup or panel over the screen with no answer of its own closes as its close button would close it.
+    else if (front->IsOpaque() || !front->PressCloseButton())
         OnContextBack();
 }
 

@@ -179,6 +179,12 @@ void BaseController<void>::UnloadView()
         ViewGenerator->OnViewDisposed(ViewName, _layerName, _sortingOrder);
 }
 
+bool BaseController<void>::PressCloseButton()
+{
+    const auto view = _view.Lock();
+    return _isActive && view && view->PressCloseButton();
+}
+
 void BaseController<void>::ChangeRenderMode(bool isRendering)
 {
     if (const auto view = _view.Lock())

@@ -59,6 +59,7 @@ public:
     void Dispose() override;
     void ChangeRenderMode(bool isRendering) override;
     void OnDisconnected() override {}
+    bool PressCloseButton() override;
     void Focus() override {}
     void UnFocus() override {}
 

@@ -37,6 +37,9 @@ public:
     virtual bool IsPreconditionsSatisfied() const = 0;
     virtual void ChangeRenderMode(bool isRendering) = 0;
     virtual void OnDisconnected() = 0;
+    /// Presses the close button of the view, as the back key does over a popup that has no answer of its own to it;
+    /// false when there is nothing to press.
+    virtual bool PressCloseButton() = 0;
 };
 
 } // namespace Quadrel::Core

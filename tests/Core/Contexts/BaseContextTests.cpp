@@ -88,6 +88,21 @@ TEST_F(BaseContextTest, TheBackKeyGoesToTheFrontScreenOnlyAndWaitsForCurtainAndO
     EXPECT_EQ(contextBacks, 1);
 }
 
+TEST_F(BaseContextTest, TheBackKeyPressesTheCloseButtonOfAPopupWithNoAnswerOfItsOwn)
+{
+    int contextBacks = 0;
+    _context->OnBack = [&] { ++contextBacks; };
+    Opened<Dialog>();
+    const auto view = Views->Last<FakeView>(ViewName::SettingsView);
+    ASSERT_TRUE(view);
+    AppEvents->AndroidBack().Raise();
+    EXPECT_EQ(contextBacks, 1) << "with nothing to press the key goes to the context";
+    view->HasCloseButton = true;
+    AppEvents->AndroidBack().Raise();
+    EXPECT_EQ(view->ClosePresses, 1);
+    EXPECT_EQ(contextBacks, 1);
+}
+
 TEST_F(BaseContextTest, OpenAndCloseByKeyTellClassesFromKeys)
 {
     const auto store = As<Store>(Opened<IStoreKey>());

@@ -25,6 +25,12 @@ public:
     Task<> Hide() override;
     void ChangeRenderMode(bool isRendering) override { Rendering = isRendering; }
     void Dispose() override { Disposed = true; }
+    /// A view that has a close button counts each press of the back key on it.
+    bool PressCloseButton() override
+    {
+        ClosePresses += HasCloseButton ? 1 : 0;
+        return HasCloseButton;
+    }
 
     /// Ends the running fade, if any.
     void FinishFade();
@@ -33,6 +39,8 @@ public:
     bool Rendering = true;
     bool Disposed = false;
     bool HasFade = false;
+    bool HasCloseButton = false;
+    int ClosePresses = 0;
     int Shows = 0;
     int Hides = 0;
 

@@ -70,6 +70,10 @@ bool CampaignControllerListener::OnAndroidBack()
             continue;
         if (const auto clickable = As<IBackButtonClickable>(controller))
             clickable->OnAndroidBack();
+        else
+            // The popup has no answer of its own to the key: it closes as its close button closes it, if it has one
+            // that can be pressed now.
+            controller->PressCloseButton();
         return true;
     }
     return false;

@@ -1,9 +1,11 @@
 #include "Core/View/Concrete/BaseView.h"
 
 #include "Core/View/Concrete/Theme/ThemeApplierBase.h"
+#include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/Scene/PointerInput.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/ScreenCatcher.h"
 
@@ -83,6 +85,23 @@ Task<> BaseView::Hide()
 {
     GetNode().SetActive(false);
     return Task<>::Completed();
+}
+
+bool BaseView::PressCloseButton()
+{
+    QQuickItem* close = OptionalField("closeButton");
+    if (!close || !close->isVisible() || !close->window() || !GetNode().ActiveInHierarchy())
+        return false;
+    // Only where a finger at its middle would press it: not while it is covered, hidden, faded out or locked.
+    const QPointF middle = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+    const float height = Platform::Scene::Current().MainCamera().ScreenSize().Y;
+    const Platform::PointerInput::Route route =
+        Platform::PointerInput::RouteOf({static_cast<float>(middle.x()), height - static_cast<float>(middle.y())});
+    auto* button = route.Taker ? route.Taker->Get<Engine::UiButton>() : nullptr;
+    if (!button || button->Item() != close || !button->IsInteractable() || button->IsFrozen())
+        return false;
+    button->OnPointerClick(Platform::PointerEvent{});
+    return true;
 }
 
 void BaseView::ChangeRenderMode(bool isRendering)

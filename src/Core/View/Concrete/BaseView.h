@@ -25,6 +25,8 @@ public:
     Task<> Hide() override;
     /// Out: under the not-rendered parent, still active. Back: under the old parent at the old sibling place.
     void ChangeRenderMode(bool isRendering) override;
+    /// Presses `closeButton` of the QML where a press at its middle would reach it now.
+    bool PressCloseButton() override;
     /// Destroys the view's node at the end of the frame.
     void Dispose() override;
     /// Where the view waits while it is not rendered; the scene's not-rendered node when none is given.

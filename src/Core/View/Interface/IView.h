@@ -17,6 +17,9 @@ public:
     virtual Task<> Hide() = 0;
     /// Moves the view out of or back into the drawn scene, without hiding it or stopping its routines.
     virtual void ChangeRenderMode(bool isRendering) = 0;
+    /// Presses the view's close button as a finger would, where the player sees it and it takes the press; false
+    /// when the view has none or it cannot be pressed now. The back key closes a popup this way.
+    virtual bool PressCloseButton() = 0;
 };
 
 } // namespace Quadrel::Core

@@ -25,6 +25,7 @@ public:
     bool IsOpaque() const override { return false; }
     bool IsSuperior() const override { return false; }
     bool IsWidget() const override { return true; }
+    bool PressCloseButton() override { return false; }
     Event<>& OnViewOpened() override { return _opened; }
     Event<>& OnViewClosed() override { return _closed; }
     Task<> Show(std::function<void()>) override

@@ -13,6 +13,9 @@
 #include "Runtime/IClock.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -125,6 +128,31 @@ TEST_F(CampaignViewsTest, TheChipOfferShowsItsPackagesSmallestFirstAndHidesTheHo
     for (const auto& holder : view->Holders())
         holder->Press();
     EXPECT_THAT(_listener->Heard, ElementsAre("buy only"));
+}
+
+// The back key closes the popup through its close button, as a finger would, and only where a finger could.
+TEST_F(CampaignViewsTest, TheBackKeyPressesTheChipOffersCloseButtonOnlyWhereAFingerCould)
+{
+    const auto view = Popup<ChipOfferView, IChipOfferView>(ViewName::ChipOffer);
+    ASSERT_NE(view, nullptr);
+    view->SetProducts({Chips("small", 100'000)});
+    Open(*view);
+    AdvanceSeconds(1);
+    auto* close = qvariant_cast<QQuickItem*>(view->Root()->property("closeButton"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(view->PressCloseButton());
+    EXPECT_THAT(_listener->Heard, ElementsAre("close"));
+
+    for (const auto& [what, hide] : std::vector<std::pair<const char*, std::function<void(bool)>>>{
+             {"hidden", [close](bool on) { close->setVisible(!on); }},
+             {"see-through", [close](bool on) { close->setOpacity(on ? 0 : 1); }},
+             {"disabled", [close](bool on) { close->setEnabled(!on); }}}) {
+        hide(true);
+        EXPECT_FALSE(view->PressCloseButton()) << what;
+        hide(false);
+    }
+    EXPECT_THAT(_listener->Heard, ElementsAre("close"));
+    EXPECT_TRUE(view->PressCloseButton());
 }
 
 TEST_F(CampaignViewsTest, ASubPackageOfTwoProductsIsHiddenAndItsButtonsBuyNothing)
