@@ -89,6 +89,7 @@ Task<> BaseView::Hide()
 
 bool BaseView::PressCloseButton()
 {
+    // Optional: only the views that close by a button of their own have one; the others have nothing to press.
     QQuickItem* close = OptionalField("closeButton");
     if (!close || !close->isVisible() || !close->window() || !GetNode().ActiveInHierarchy())
         return false;
