@@ -372,6 +372,23 @@ Platform::TweenHandle VedozoLobbyView::BadgeUsed(QQuickItem& badge, std::size_t 
     return sequence;
 }
 
+void VedozoLobbyView::ShowBoughtBadge(std::size_t index, QQuickItem& badge, bool boughtBefore, bool Row::* queued,
+                                      const char* sprite)
+{
+    Row& row = _rows[index];
+    if (boughtBefore) {
+        badge.setScale(1);
+        badge.setVisible(true);
+        return;
+    }
+    if (row.*queued)
+        return;
+    row.*queued = true;
+    badge.setVisible(true);
+    badge.setProperty("source", Art(sprite));
+    row.WaitingSeq.push_back(BadgePopIn(badge, index, queued));
+}
+
 void VedozoLobbyView::FillBadges(std::size_t index, const VedozoStepModel& model)
 {
     Row& row = _rows[index];
@@ -390,30 +407,15 @@ void VedozoLobbyView::FillBadges(std::size_t index, const VedozoStepModel& model
         }
         break;
     case InsuranceState::Active:
-        if (model.PrevInsuranceState == InsuranceState::Active) {
-            insurance->setScale(1);
-            insurance->setVisible(true);
-        } else if (!row.InsuranceActiveQueued) {
-            row.InsuranceActiveQueued = true;
-            insurance->setVisible(true);
-            insurance->setProperty("source", Art("Shield.svg"));
-            row.WaitingSeq.push_back(BadgePopIn(*insurance, index, &Row::InsuranceActiveQueued));
-        }
+        ShowBoughtBadge(index, *insurance, model.PrevInsuranceState == InsuranceState::Active,
+                        &Row::InsuranceActiveQueued, "Shield.svg");
         break;
     case InsuranceState::InActive: insurance->setVisible(false); break;
     }
     switch (model.CheckPointState) {
     case CheckPointState::Active:
     case CheckPointState::Moved:
-        if (Holds(model.PrevCheckPointState)) {
-            checkpoint->setScale(1);
-            checkpoint->setVisible(true);
-        } else if (!row.CheckPointActiveQueued) {
-            row.CheckPointActiveQueued = true;
-            checkpoint->setVisible(true);
-            checkpoint->setProperty("source", Art("Flag.svg"));
-            row.WaitingSeq.push_back(BadgePopIn(*checkpoint, index, &Row::CheckPointActiveQueued));
-        }
+        ShowBoughtBadge(index, *checkpoint, Holds(model.PrevCheckPointState), &Row::CheckPointActiveQueued, "Flag.svg");
         break;
     case CheckPointState::Used:
         if (model.PrevCheckPointState == CheckPointState::Used) {

@@ -120,6 +120,9 @@ private:
     void FillCheckPointFlag(Row& row, QQuickItem& flag, const VedozoStepModel& model);
     /// The frame's badges of a bought insurance and checkpoint, with the animations of a change queued.
     void FillBadges(std::size_t index, const VedozoStepModel& model);
+    /// A badge bought before stands at rest; one bought now shows once its pop-in plays.
+    void ShowBoughtBadge(std::size_t index, QQuickItem& badge, bool boughtBefore, bool Row::* queued,
+                         const char* sprite);
     /// A paused animation of the frame's badge: the badge pops in, or flies up and fades to show it was used.
     Platform::TweenHandle BadgePopIn(QQuickItem& badge, std::size_t index, bool Row::* queued);
     Platform::TweenHandle BadgeUsed(QQuickItem& badge, std::size_t index, bool Row::* queued, const char* usedSprite,
