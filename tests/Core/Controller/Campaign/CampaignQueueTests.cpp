@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
@@ -103,6 +104,25 @@ private:
     bool _allowed;
 };
 
+/// A popup of the queue with no answer of its own to the back key, as the chip offer is.
+class PlainPopup final : public BaseCampaignController
+{
+public:
+    explicit PlainPopup(const std::shared_ptr<ServiceLocator>& locator) :
+        BaseCampaignController(locator, Handle<IContext>(), nullptr)
+    {}
+
+    bool CanShow() override { return true; }
+
+protected:
+    Task<std::optional<ViewData>> LoadView() override
+    {
+        co_return co_await ViewGenerator->GetViewFromTop<IView>(ViewName::ChipOffer);
+    }
+    void OnViewLoaded() override {}
+    void OnViewUnloadStarted() override {}
+};
+
 class ScriptedFactory final : public ICampaignControllerFactory
 {
 public:
@@ -112,6 +132,8 @@ public:
 
     std::shared_ptr<BaseCampaignController> Create(const CampaignPtr& campaign) override
     {
+        if (Plain.contains(campaign->Id))
+            return New<PlainPopup>(_locator);
         if (!Allowed.contains(campaign->Id))
             return nullptr;
         auto popup = New<ScriptedPopup>(_locator, campaign->Id, Allowed.at(campaign->Id));
@@ -128,6 +150,7 @@ public:
     }
 
     std::map<CampaignId, bool> Allowed;
+    std::set<CampaignId> Plain;
     std::vector<std::shared_ptr<ScriptedPopup>> Made;
 
 private:
@@ -351,6 +374,20 @@ TEST_F(CampaignQueueTest, TheBackKeyGoesToThePopupOnScreenAndNoFurther)
     Factory->Shown()->Close(false);
     Settle();
     EXPECT_FALSE(Queue->OnAndroidBack()) << "a closed popup takes nothing";
+}
+
+TEST_F(CampaignQueueTest, APopupWithNoAnswerOfItsOwnToTheBackKeyIsClosedThroughItsCloseButton)
+{
+    Factory->Plain = {ChipOfferCampaign};
+    Campaigns->Entered.Raise({Kind(ChipOfferCampaign)});
+    Settle();
+    const auto view = Views->Last<FakeView>(ViewName::ChipOffer);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(Queue->OnAndroidBack()) << "the popup on screen keeps the key";
+    EXPECT_EQ(view->ClosePresses, 0) << "with no close button there is nothing to press";
+    view->HasCloseButton = true;
+    EXPECT_TRUE(Queue->OnAndroidBack());
+    EXPECT_EQ(view->ClosePresses, 1);
 }
 
 } // namespace
