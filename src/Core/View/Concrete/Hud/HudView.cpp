@@ -11,6 +11,7 @@
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Tween/Tweens.h"
+#include "Runtime/MainLoop.h"
 
 #include <QQmlListReference>
 
@@ -34,6 +35,19 @@ constexpr TimeSpan LevelBarFill = TimeSpan::FromSeconds(1.0);
 constexpr TimeSpan ShopBounce = TimeSpan::FromSeconds(0.5);
 /// How far the store button grows at its first swing.
 constexpr double ShopBounceSwing = 0.12;
+/// The bounce is drawn in this many steps a second: a swing this small and short looks as smooth as at the display's
+/// rate, and every picture of the bar costs the processor more than the step itself.
+constexpr double ShopBounceStepsPerSecond = 30;
+
+/// A frame asked for at a step may come this much before it: the moments that frames are asked for are whole
+/// milliseconds.
+constexpr TimeSpan FrameRounding = TimeSpan::FromMilliseconds(1);
+
+/// The step of the bounce that `elapsed` seconds into it fall in; a frame that comes just before a step draws it.
+std::int64_t ShopBounceStepAt(double elapsed)
+{
+    return static_cast<std::int64_t>(std::floor((elapsed + FrameRounding.TotalSeconds()) * ShopBounceStepsPerSecond));
+}
 
 void SetText(QQuickItem* label, std::string_view text)
 {
@@ -224,21 +238,29 @@ void HudView::AnimateShopButton(bool tapjoyPromoMultiplierEnabled)
     QQuickItem& store = Field("storeButton");
     store.setProperty("promoEnabled", tapjoyPromoMultiplierEnabled);
     store.setProperty("bouncing", true);
-    if (_shopBounce)
-        _shopBounce->Kill();
-    QPointer<QQuickItem> button = &store;
-    // Three swings, each smaller than the one before, and back to rest.
-    _shopBounce = Platform::Tweens::Value(this, 0, 1, ShopBounce.TotalSeconds(), [button](float t) {
-        if (button)
-            button->setScale(1 + ShopBounceSwing * std::sin(t * 3 * std::numbers::pi) * (1 - t));
-    });
-    _shopBounce->SetEase(Platform::Ease::Linear);
-    _shopBounce->OnKill([button] {
-        if (button) {
-            button->setScale(1);
-            button->setProperty("bouncing", false);
+    _shopBounceStart = Runtime::MainLoop::RealTime();
+    _shopBounceStep = -1;
+    Runtime::MainLoop::RequestFrame();
+}
+
+void HudView::StepShopBounce()
+{
+    QQuickItem* store = OptionalField("storeButton");
+    const double elapsed = Runtime::MainLoop::RealTime() - *_shopBounceStart;
+    if (elapsed >= ShopBounce.TotalSeconds()) {
+        _shopBounceStart.reset();
+        if (store) {
+            store->setScale(1);
+            store->setProperty("bouncing", false);
         }
-    });
+        return;
+    }
+    const std::int64_t step = ShopBounceStepAt(elapsed);
+    if (step == std::exchange(_shopBounceStep, step) || !store)
+        return;
+    // Three swings, each smaller than the one before, and back to rest.
+    const double t = static_cast<double>(step) / ShopBounceStepsPerSecond / ShopBounce.TotalSeconds();
+    store->setScale(1 + ShopBounceSwing * std::sin(t * 3 * std::numbers::pi) * (1 - t));
 }
 
 void HudView::SetExpBoostData(const ExpBoostModel& model)
@@ -278,11 +300,18 @@ void HudView::DrawBoostStyle(bool active)
 
 std::optional<double> HudView::UpdateDueIn() const
 {
-    if (!_boostFinish)
-        return MonoView::UpdateDueIn();
+    std::optional<double> due = MonoView::UpdateDueIn();
+    const auto sooner = [&due](double in) { due = std::min(due.value_or(in), in); };
     // The booster's countdown shows whole seconds: the next one is due when the fraction of this one has run out.
-    const double left = (*_boostFinish - DateTime::Now()).TotalSeconds();
-    return left < 0 ? 0.0 : UntilNextWholeSecond(left);
+    if (_boostFinish) {
+        const double left = (*_boostFinish - DateTime::Now()).TotalSeconds();
+        sooner(left < 0 ? 0.0 : UntilNextWholeSecond(left));
+    }
+    if (_shopBounceStart) {
+        const double elapsed = Runtime::MainLoop::RealTime() - *_shopBounceStart;
+        sooner(std::max(0.0, static_cast<double>(_shopBounceStep + 1) / ShopBounceStepsPerSecond - elapsed));
+    }
+    return due;
 }
 
 void HudView::Update()
@@ -290,6 +319,8 @@ void HudView::Update()
     MonoView::Update();
     if (_boostFinish)
         RefreshBoostCountdown();
+    if (_shopBounceStart)
+        StepShopBounce();
 }
 
 void HudView::RefreshBoostCountdown()

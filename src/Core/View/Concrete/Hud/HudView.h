@@ -88,6 +88,7 @@ private:
     void SetExpBoost(const ExpBoostModel& model);
     void DrawBoostStyle(bool active);
     void RefreshBoostCountdown();
+    void StepShopBounce();
     void SyncCurrencyTextSizes();
     QQuickItem* CanvasOf(Currency currency) const;
     void SetLifted(Currency currency, bool lifted);
@@ -120,7 +121,9 @@ private:
     Platform::TweenHandle _countSequence;
     Platform::TweenHandle _levelBarTween;
     Platform::TweenHandle _vipSequence;
-    Platform::TweenHandle _shopBounce;
+    /// While the store button bounces: when the bounce began, in seconds of the run, and the step of it last drawn.
+    std::optional<double> _shopBounceStart;
+    std::int64_t _shopBounceStep = -1;
 };
 
 } // namespace Quadrel::Core

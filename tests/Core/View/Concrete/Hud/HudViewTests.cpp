@@ -264,6 +264,20 @@ TEST_F(HudViewTest, TheEmailStatusShowsOnlyWithTheLinkingSectionMarksTheLinkAndR
     EXPECT_FALSE(status->isVisible());
 }
 
+TEST_F(HudViewTest, TheStoreButtonsBounceTakesFifteenFramesAndEndsAtRest)
+{
+    Await(_view->Show());
+    RunAsHost(TimeSpan::FromSeconds(2));
+    const int idle = RunAsHost(TimeSpan::FromSeconds(1));
+
+    _view->AnimateShopButton(false);
+    const int bouncing = RunAsHost(TimeSpan::FromSeconds(1)) - idle;
+    EXPECT_GE(bouncing, 13);
+    EXPECT_LE(bouncing, 17) << "half a second in thirty steps a second, not a frame for each of the display's";
+    EXPECT_EQ(Part("storeButton")->scale(), 1.0);
+    EXPECT_FALSE(Part("storeButton")->property("bouncing").toBool());
+}
+
 TEST_F(HudViewTest, TheStoreRibbonTakesItsPromotionFormWhileTheButtonIsAnimatedWithTheOfferWallsMultiplier)
 {
     Await(_view->Show());
