@@ -15,12 +15,12 @@ UiButton {
     sprite: ""
     pressedSprite: ""
 
-    Rectangle {
+    // A picture of its own, which the pulse of the ring round it copies at each of its steps.
+    Pill {
         anchors.fill: parent
-        radius: height / 2
-        border.color: Theme.goldDark
-        border.width: 3
-        gradient: Gradient {
+        borderColor: Theme.goldDark
+        borderWidth: 3
+        fillGradient: Gradient {
             GradientStop { position: 0.0; color: Theme.goldLight }
             GradientStop { position: 1.0; color: Theme.gold }
         }

@@ -5,6 +5,7 @@
 #include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/RingBand.h"
 #include "Platform/Quick/RingSparks.h"
+#include "Platform/Quick/RoundedPanel.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/TintedImage.h"
 #include "Platform/Quick/Visual.h"
@@ -92,6 +93,7 @@ QQmlEngine& QmlEngine::Get()
         TintedImage::Register();
         RingBand::Register();
         RingSparks::Register();
+        RoundedPanel::Register();
     }
     return *state.Engine;
 }

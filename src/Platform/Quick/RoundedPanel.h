@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+/// A rounded rectangle the size of the item, filled with a colour or a linear gradient and rimmed inside its edge,
+/// painted as one path into a picture at the window's own pixels and drawn from that picture until its size, its
+/// scale or its looks change. The software renderer would fill and stroke a shape's path again at every repaint that
+/// touches it, however little of it the repaint covers. With `rimOnly` it shows the rim of a pill (its radius half
+/// its height) through small windows that follow the rim, so that a change of its opacity repaints the rim and not
+/// what it encloses. In QML: `import Quadrel.Platform` and `RoundedPanel`. Not final, since QML derives from it.
+class RoundedPanel : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ Colour WRITE SetColour NOTIFY colorChanged)
+    /// A `LinearGradient` of QtQuick.Shapes, in the item's own units, or a `Gradient` of QtQuick down or across
+    /// the item; it fills in place of `color`.
+    Q_PROPERTY(QObject* fillGradient READ FillGradient WRITE SetFillGradient NOTIFY fillGradientChanged)
+    Q_PROPERTY(QColor borderColor READ BorderColour WRITE SetBorderColour NOTIFY borderColorChanged)
+    Q_PROPERTY(qreal borderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY borderWidthChanged)
+    /// The radius of the outer edge's corners, at most half the shorter side.
+    Q_PROPERTY(qreal radius READ Radius WRITE SetRadius NOTIFY radiusChanged)
+    Q_PROPERTY(bool rimOnly READ RimOnly WRITE SetRimOnly NOTIFY rimOnlyChanged)
+
+public:
+    explicit RoundedPanel(QQuickItem* parent = nullptr);
+
+    /// Makes the type known to QML, once.
+    static void Register();
+
+    QColor Colour() const { return _colour; }
+    void SetColour(const QColor& colour);
+    QObject* FillGradient() const { return _gradient; }
+    void SetFillGradient(QObject* gradient);
+    QColor BorderColour() const { return _borderColour; }
+    void SetBorderColour(const QColor& colour);
+    qreal BorderWidth() const { return _borderWidth; }
+    void SetBorderWidth(qreal width);
+    qreal Radius() const { return _radius; }
+    void SetRadius(qreal radius);
+    bool RimOnly() const { return _rimOnly; }
+    void SetRimOnly(bool rimOnly);
+
+    /// How many times the picture has been painted since the item was made: what a change of its looks costs.
+    int PicturesPainted() const { return _painted; }
+
+Q_SIGNALS:
+    void colorChanged();
+    void fillGradientChanged();
+    void borderColorChanged();
+    void borderWidthChanged();
+    void radiusChanged();
+    void rimOnlyChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    /// The picture must be painted again at the next drawing.
+    Q_SLOT void Restyle();
+    /// Sets a measure or a colour of the looks; a new one repaints the picture and is told of.
+    template <class T> void SetLook(T& field, const T& value, void (RoundedPanel::*changed)())
+    {
+        if (value == field)
+            return;
+        field = value;
+        Restyle();
+        Q_EMIT(this->*changed)();
+    }
+    QBrush Fill() const;
+    /// The window's pixels to a unit of the item, and where its corner falls within a pixel.
+    std::pair<qreal, QPointF> Placement() const;
+    /// The picture at `pixels` pixels of the window to a unit, its corner `offset` pixels into its first pixel.
+    QImage Paint(qreal pixels, QPointF offset) const;
+    /// The windows onto the rim, in the item's units.
+    std::vector<QRectF> RimWindows() const;
+
+    QColor _colour = Qt::transparent;
+    QPointer<QObject> _gradient;
+    QMetaObject::Connection _synchronizing;
+    QColor _borderColour = Qt::transparent;
+    qreal _borderWidth = 0;
+    qreal _radius = 0;
+    bool _rimOnly = false;
+    bool _stale = true;
+    /// What the picture was painted for: the pixels to a unit and where the item's corner fell within a pixel.
+    qreal _paintedFor = 0;
+    QPointF _paintedOffset;
+    int _painted = 0;
+};
+
+} // namespace Platform

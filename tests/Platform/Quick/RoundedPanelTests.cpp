@@ -1,0 +1,135 @@
+#include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/RoundedPanel.h"
+#include "Platform/Quick/Views.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+using namespace Platform;
+
+namespace {
+
+constexpr int Width = 262;
+constexpr int Height = 108;
+constexpr double Rim = 5;
+const QColor Felt(10, 60, 30);
+const QColor Gold(255, 243, 160);
+
+/// The panel as a painter fills and strokes its path over the felt, `scale` pixels to a unit, `shift` units from
+/// the window's corner.
+QImage Painted(const QBrush& fill, double scale, double shift)
+{
+    QImage picture(qCeil((Width + shift) * scale), qCeil((Height + shift) * scale),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Felt);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.translate(shift, shift);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(Rim / 2, Rim / 2, Width - Rim, Height - Rim), Height / 2.0 - Rim / 2,
+                           Height / 2.0 - Rim / 2);
+    painter.fillPath(outline, fill);
+    painter.strokePath(outline, QPen(Gold, Rim, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    return picture;
+}
+
+class RoundedPanelTest : public QuickTest
+{
+protected:
+    /// A panel `shift` units in from the felt's corner, with `panel` set on it, under a scale of `scale`, and a label
+    /// beside it.
+    void Show(const char* panel, double scale = 1, double shift = 0)
+    {
+        QQmlComponent component(&QmlEngine::Get());
+        component.setData(
+            QStringLiteral("import QtQuick\nimport QtQuick.Shapes\nimport Quadrel.Platform\n"
+                           "Rectangle { color: '#0a3c1e'\n"
+                           "  RoundedPanel { objectName: 'panel'; x: %1; y: %1; width: 262; height: 108;\n"
+                           "    radius: 54; borderColor: '#fff3a0'; borderWidth: 5; %2 }\n"
+                           "  Text { objectName: 'label'; x: 300; text: 'a' } }")
+                .arg(shift)
+                .arg(QString::fromLatin1(panel))
+                .toUtf8(),
+            {});
+        _item.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(_item, nullptr) << component.errorString().toStdString();
+        _item->setSize({Width + shift + 60, Height + shift});
+        _item->setTransformOrigin(QQuickItem::TopLeft);
+        _item->setScale(scale);
+        _panel = _item->findChild<RoundedPanel*>("panel");
+        ASSERT_NE(_panel, nullptr);
+        _shown.resize(qCeil((Width + shift + 60) * scale), qCeil((Height + shift) * scale));
+        _item->setParentItem(_shown.contentItem());
+    }
+
+    QImage Grabbed(double scale, double shift)
+    {
+        return _shown.grabWindow()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .copy(0, 0, qCeil((Width + shift) * scale), qCeil((Height + shift) * scale));
+    }
+
+    std::unique_ptr<QQuickItem> _item;
+    RoundedPanel* _panel = nullptr;
+    QQuickWindow _shown;
+};
+
+TEST_F(RoundedPanelTest, ItShowsThePathAsAPainterFillsAndStrokesItAtTheWindowsOwnPixels)
+{
+    struct Case
+    {
+        const char* Panel;
+        QBrush Fill;
+        double Scale;
+        double Shift;
+    };
+    QLinearGradient down(0, 0, 0, Height);
+    down.setColorAt(0, QColor(40, 120, 60));
+    down.setColorAt(1, QColor(10, 40, 20));
+    for (const Case& drawn :
+         {Case{"color: '#c03a2b'", QColor(192, 58, 43), 1, 0}, Case{"color: '#80000000'", QColor(0, 0, 0, 128), 1, 0.4},
+          Case{"fillGradient: LinearGradient { x2: 0; y2: 108; GradientStop { position: 1; color: '#0a2814' }\n"
+               "  GradientStop { position: 0; color: '#28783c' } }",
+               down, 1, 0},
+          Case{"color: '#c03a2b'", QColor(192, 58, 43), 1.37, 0.3}}) {
+        Show(drawn.Panel, drawn.Scale, drawn.Shift);
+        const QImage shown = Grabbed(drawn.Scale, drawn.Shift);
+        const PictureDifference apart = Compare(shown, Painted(drawn.Fill, drawn.Scale, drawn.Shift));
+        // The edges' smoothing may differ by a little, on a few pixels of the edges; nowhere more.
+        EXPECT_LE(apart.Worst, 48) << drawn.Panel << " at " << drawn.Scale;
+        EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200) << drawn.Panel << " at " << drawn.Scale;
+    }
+}
+
+TEST_F(RoundedPanelTest, ItPaintsItsPictureOnlyWhenItsLooksOrScaleChange)
+{
+    Show("color: '#c03a2b'");
+    static_cast<void>(_shown.grabWindow());
+    EXPECT_EQ(_panel->PicturesPainted(), 1);
+
+    _item->findChild<QQuickItem*>("label")->setProperty("text", "b");
+    _item->findChild<QQuickItem*>("label")->setX(40);
+    static_cast<void>(_shown.grabWindow());
+    EXPECT_EQ(_panel->PicturesPainted(), 1) << "a repaint over the panel copies its picture";
+
+    _panel->setProperty("borderColor", QColor(Qt::white));
+    static_cast<void>(_shown.grabWindow());
+    _item->setScale(1.5);
+    static_cast<void>(_shown.grabWindow());
+    EXPECT_EQ(_panel->PicturesPainted(), 3) << "a new colour and a new scale paint it again";
+}
+
+TEST_F(RoundedPanelTest, ARimOnlyPanelShowsTheWholeRimThroughItsWindowsWithNoSeam)
+{
+    Show("rimOnly: true");
+    const QImage shown = Grabbed(1, 0);
+    const PictureDifference apart = Compare(shown, Painted(Qt::transparent, 1, 0));
+    EXPECT_LE(apart.Worst, 48);
+    EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200)
+        << "the windows cover the rim once each, with no seam";
+}
+
+} // namespace
