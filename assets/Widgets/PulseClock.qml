@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Quadrel.Platform
 
 // The one beat of every slow pulse on screen. A pulse needs twelve steps a second, not the display's sixty, and the
 // pulses that run together step together, so that one frame draws them all. The beat runs while anything pulses, and
@@ -76,8 +77,8 @@ QtObject {
         beat.start();
     }
 
-    property Timer beat: Timer {
-        repeat: false
+    // A timer of the app's own: QML's own wakes the loop several times for each of its time-outs.
+    property BeatTimer beat: BeatTimer {
         onTriggered: {
             clock.time += interval;
             clock.plan();

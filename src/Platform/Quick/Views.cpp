@@ -2,6 +2,7 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Quick/BeatTimer.h"
 #include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/RingBand.h"
 #include "Platform/Quick/RingSparks.h"
@@ -91,6 +92,7 @@ QQmlEngine& QmlEngine::Get()
         state.Engine->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(Assets().string() + "/")));
         state.Engine->addImageProvider("sprites", new SpriteImageProvider(Assets()));
         TintedImage::Register();
+        BeatTimer::Register();
         RingBand::Register();
         RingSparks::Register();
         RoundedPanel::Register();
