@@ -163,6 +163,33 @@ QImage RoundedPanel::Paint(qreal pixels, QPointF offset) const
     return picture;
 }
 
+bool RoundedPanel::FillsEvenlyAcross() const
+{
+    if (!_gradient)
+        return true;
+    if (const QVariant x1 = _gradient->property("x1"); x1.isValid())
+        return x1.toReal() == _gradient->property("x2").toReal();
+    return _gradient->property("orientation").toInt() != Qt::Horizontal;
+}
+
+std::optional<RoundedPanel::Frame> RoundedPanel::FrameWindows(qreal pixels) const
+{
+    // Two pixels at least for the smoothed edge, which must not reach what is drawn from one column.
+    const qreal smoothing = 2 / pixels;
+    const qreal w = width();
+    const qreal h = height();
+    const qreal band = std::min({_radius, w / 2, h / 2}) + smoothing;
+    const qreal side = std::max<qreal>(_borderWidth, 0) + smoothing;
+    if (h - 2 * band <= 0 || w - 2 * side <= 0 || !FillsEvenlyAcross())
+        return std::nullopt;
+    Frame frame;
+    frame.Edges = {QRectF(0, 0, w, band), QRectF(0, h - band, w, band), QRectF(0, band, side, h - 2 * band),
+                   QRectF(w - side, band, side, h - 2 * band)};
+    if (Fill().style() != Qt::SolidPattern || _colour.alpha() > 0)
+        frame.Inside = QRectF(side, band, w - 2 * side, h - 2 * band);
+    return frame;
+}
+
 std::vector<QRectF> RoundedPanel::RimWindows() const
 {
     // Each round end in three: a corner above and one below, each as tall as half the radius and starting where the
@@ -212,28 +239,43 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     ++_painted;
 
     auto* root = new QSGNode;
-    const auto show = [&](const QRect& part) {
+    _kept = 0;
+    const auto show = [&](const QRect& part, const QImage& image, QSGTexture::Filtering filtering) {
+        _kept += qsizetype{image.width()} * image.height();
         QSGImageNode* node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(part == picture.rect() ? picture : picture.copy(part)));
+        node->setTexture(window()->createTextureFromImage(image));
         node->setOwnsTexture(true);
         node->setRect(QRectF((part.x() - offset.x()) / pixels, (part.y() - offset.y()) / pixels, part.width() / pixels,
                              part.height() / pixels));
-        node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+        node->setFiltering(filtering);
         root->appendChildNode(node);
     };
-    if (!_rimOnly) {
-        show(picture.rect());
+    const QSGTexture::Filtering smoothing = smooth() ? QSGTexture::Linear : QSGTexture::Nearest;
+    // Edges shared by two windows round alike, so that no pixel is drawn twice; the item's own edges take in the
+    // pixels that its smoothed edge reaches into.
+    const auto edge = [&](qreal units, qreal end, qreal shift, int last) {
+        return units <= 0 ? 0 : units >= end ? last : qRound(units * pixels + shift);
+    };
+    const auto inPixels = [&](const QRectF& window) {
+        return QRect(QPoint(edge(window.left(), width(), offset.x(), picture.width()),
+                            edge(window.top(), height(), offset.y(), picture.height())),
+                     QPoint(edge(window.right(), width(), offset.x(), picture.width()) - 1,
+                            edge(window.bottom(), height(), offset.y(), picture.height()) - 1))
+            .intersected(picture.rect());
+    };
+    const std::optional<Frame> frame =
+        _rimOnly ? std::optional(Frame{RimWindows(), std::nullopt}) : FrameWindows(pixels);
+    if (!frame) {
+        show(picture.rect(), picture, smoothing);
         return root;
     }
-    for (const QRectF& window : RimWindows()) {
-        // Edges shared by two windows round alike, so that no pixel is drawn twice.
-        const auto edge = [&](qreal units, qreal shift) { return qRound(units * pixels + shift); };
-        const QRect part = QRect(QPoint(edge(window.left(), offset.x()), edge(window.top(), offset.y())),
-                                 QPoint(edge(window.right(), offset.x()) - 1, edge(window.bottom(), offset.y()) - 1))
-                               .intersected(picture.rect());
-        if (!part.isEmpty())
-            show(part);
-    }
+    for (const QRectF& window : frame->Edges)
+        if (const QRect part = inPixels(window); !part.isEmpty())
+            show(part, picture.copy(part), smoothing);
+    // What the edges enclose is alike across: one column of it, in its middle, drawn across.
+    if (const QRect inside = frame->Inside ? inPixels(*frame->Inside) : QRect(); !inside.isEmpty())
+        show(inside, picture.copy(inside.x() + inside.width() / 2, inside.y(), 1, inside.height()),
+             QSGTexture::Nearest);
     return root;
 }
 

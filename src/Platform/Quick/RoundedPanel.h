@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,11 @@ namespace Platform {
 /// A rounded rectangle the size of the item, filled with a colour or a linear gradient and rimmed inside its edge,
 /// painted as one path into a picture at the window's own pixels and drawn from that picture until its size, its
 /// scale or its looks change. The software renderer would fill and stroke a shape's path again at every repaint that
-/// touches it, however little of it the repaint covers. With `rimOnly` it shows the rim of a pill (its radius half
-/// its height) through small windows that follow the rim, so that a change of its opacity repaints the rim and not
-/// what it encloses. In QML: `import Quadrel.Platform` and `RoundedPanel`. Not final, since QML derives from it.
+/// touches it, however little of it the repaint covers. A panel taller than its corners keeps the pictures of its
+/// edges only, and draws its middle from one column of pixels where its fill is alike across. With `rimOnly` it
+/// shows the rim of a pill (its radius half its height) through small windows that follow the rim, so that a change
+/// of its opacity repaints the rim and not what it encloses. In QML: `import Quadrel.Platform` and `RoundedPanel`.
+/// Not final, since QML derives from it.
 class RoundedPanel : public QQuickItem
 {
     Q_OBJECT
@@ -50,6 +53,8 @@ public:
 
     /// How many times the picture has been painted since the item was made: what a change of its looks costs.
     int PicturesPainted() const { return _painted; }
+    /// How many pixels the pictures that it shows now keep.
+    qsizetype PixelsKept() const { return _kept; }
 
 Q_SIGNALS:
     void colorChanged();
@@ -81,7 +86,20 @@ private:
     std::pair<qreal, QPointF> Placement() const;
     /// The picture at `pixels` pixels of the window to a unit, its corner `offset` pixels into its first pixel.
     QImage Paint(qreal pixels, QPointF offset) const;
-    /// The windows onto the rim, in the item's units.
+    /// The parts of the panel drawn from pictures, in the item's units, and what they enclose, where that is alike
+    /// across.
+    struct Frame
+    {
+        std::vector<QRectF> Edges;
+        std::optional<QRectF> Inside;
+    };
+    /// Whether each row of the fill is of one colour.
+    bool FillsEvenlyAcross() const;
+    /// For a panel that is more than its corners and whose fill is alike across: its top and bottom, as tall as its
+    /// corners, and its sides, as wide as its rim, each drawn from its own picture, and what they enclose, drawn from
+    /// one column of pixels. The picture of a large panel thus keeps little more than its edges. Nothing otherwise.
+    std::optional<Frame> FrameWindows(qreal pixels) const;
+    /// The windows onto the rim of a pill, in the item's units.
     std::vector<QRectF> RimWindows() const;
 
     QColor _colour = Qt::transparent;
@@ -96,6 +114,7 @@ private:
     qreal _paintedFor = 0;
     QPointF _paintedOffset;
     int _painted = 0;
+    qsizetype _kept = 0;
 };
 
 } // namespace Platform

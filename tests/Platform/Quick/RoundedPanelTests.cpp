@@ -19,7 +19,7 @@ const QColor Gold(255, 243, 160);
 
 /// The panel as a painter fills and strokes its path over the felt, `scale` pixels to a unit, `shift` units from
 /// the window's corner.
-QImage Painted(const QBrush& fill, double scale, double shift)
+QImage Painted(const QBrush& fill, double scale, double shift, double radius = Height / 2.0)
 {
     QImage picture(qCeil((Width + shift) * scale), qCeil((Height + shift) * scale),
                    QImage::Format_ARGB32_Premultiplied);
@@ -29,8 +29,7 @@ QImage Painted(const QBrush& fill, double scale, double shift)
     painter.scale(scale, scale);
     painter.translate(shift, shift);
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(Rim / 2, Rim / 2, Width - Rim, Height - Rim), Height / 2.0 - Rim / 2,
-                           Height / 2.0 - Rim / 2);
+    outline.addRoundedRect(QRectF(Rim / 2, Rim / 2, Width - Rim, Height - Rim), radius - Rim / 2, radius - Rim / 2);
     painter.fillPath(outline, fill);
     painter.strokePath(outline, QPen(Gold, Rim, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     return picture;
@@ -41,17 +40,18 @@ class RoundedPanelTest : public QuickTest
 protected:
     /// A panel `shift` units in from the felt's corner, with `panel` set on it, under a scale of `scale`, and a label
     /// beside it.
-    void Show(const char* panel, double scale = 1, double shift = 0)
+    void Show(const char* panel, double scale = 1, double shift = 0, double radius = Height / 2.0)
     {
         QQmlComponent component(&QmlEngine::Get());
         component.setData(
             QStringLiteral("import QtQuick\nimport QtQuick.Shapes\nimport Quadrel.Platform\n"
                            "Rectangle { color: '#0a3c1e'\n"
                            "  RoundedPanel { objectName: 'panel'; x: %1; y: %1; width: 262; height: 108;\n"
-                           "    radius: 54; borderColor: '#fff3a0'; borderWidth: 5; %2 }\n"
+                           "    radius: %3; borderColor: '#fff3a0'; borderWidth: 5; %2 }\n"
                            "  Text { objectName: 'label'; x: 300; text: 'a' } }")
                 .arg(shift)
                 .arg(QString::fromLatin1(panel))
+                .arg(radius)
                 .toUtf8(),
             {});
         _item.reset(qobject_cast<QQuickItem*>(component.create()));
@@ -85,6 +85,7 @@ TEST_F(RoundedPanelTest, ItShowsThePathAsAPainterFillsAndStrokesItAtTheWindowsOw
         QBrush Fill;
         double Scale;
         double Shift;
+        double Radius = Height / 2.0;
     };
     QLinearGradient down(0, 0, 0, Height);
     down.setColorAt(0, QColor(40, 120, 60));
@@ -94,13 +95,25 @@ TEST_F(RoundedPanelTest, ItShowsThePathAsAPainterFillsAndStrokesItAtTheWindowsOw
           Case{"fillGradient: LinearGradient { x2: 0; y2: 108; GradientStop { position: 1; color: '#0a2814' }\n"
                "  GradientStop { position: 0; color: '#28783c' } }",
                down, 1, 0},
-          Case{"color: '#c03a2b'", QColor(192, 58, 43), 1.37, 0.3}}) {
-        Show(drawn.Panel, drawn.Scale, drawn.Shift);
+          Case{"color: '#c03a2b'", QColor(192, 58, 43), 1.37, 0.3},
+          // Panels whose corners leave a middle, drawn from their edges' pictures and a column of the middle.
+          Case{"color: '#80000000'", QColor(0, 0, 0, 128), 1, 0, 20},
+          Case{"color: 'transparent'", Qt::transparent, 1.37, 0.3, 20},
+          Case{"fillGradient: LinearGradient { x2: 0; y2: 108; GradientStop { position: 1; color: '#0a2814' }\n"
+               "  GradientStop { position: 0; color: '#28783c' } }",
+               down, 1.37, 0.3, 20},
+          Case{"fillGradient: Gradient { GradientStop { position: 1; color: '#0a2814' }\n"
+               "  GradientStop { position: 0; color: '#28783c' } }",
+               down, 0.5, 0, 20}}) {
+        Show(drawn.Panel, drawn.Scale, drawn.Shift, drawn.Radius);
         const QImage shown = Grabbed(drawn.Scale, drawn.Shift);
-        const PictureDifference apart = Compare(shown, Painted(drawn.Fill, drawn.Scale, drawn.Shift));
+        const PictureDifference apart = Compare(shown, Painted(drawn.Fill, drawn.Scale, drawn.Shift, drawn.Radius));
         // The edges' smoothing may differ by a little, on a few pixels of the edges; nowhere more.
         EXPECT_LE(apart.Worst, 48) << drawn.Panel << " at " << drawn.Scale;
         EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200) << drawn.Panel << " at " << drawn.Scale;
+        if (drawn.Radius < Height / 2.0)
+            EXPECT_LT(_panel->PixelsKept(), shown.width() * shown.height() / 2)
+                << "a panel with a middle keeps little more than the pictures of its edges";
     }
 }
 
@@ -128,8 +141,7 @@ TEST_F(RoundedPanelTest, ARimOnlyPanelShowsTheWholeRimThroughItsWindowsWithNoSea
     const QImage shown = Grabbed(1, 0);
     const PictureDifference apart = Compare(shown, Painted(Qt::transparent, 1, 0));
     EXPECT_LE(apart.Worst, 48);
-    EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200)
-        << "the windows cover the rim once each, with no seam";
+    EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200) << "the windows cover the rim once each, with no seam";
 }
 
 } // namespace
