@@ -37,6 +37,7 @@
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Util.h"
 #include "Runtime/Handle.h"
+#include "Runtime/Memory.h"
 
 #include <algorithm>
 
@@ -171,6 +172,8 @@ void BaseGameController::OnGameEnd()
     if (_dailyBonus)
         _dailyBonus->SendDailyBonusRequest(DailyBonusRequestType::Info, false).Forget();
     TrackDoubleClickThrowTilesEvent();
+    // A hand's end is the table's quiet moment: what the hand allocated is free by now, and its pages go back.
+    Runtime::Memory::ReturnFreePages();
 }
 
 void BaseGameController::TrackDoubleClickThrowTilesEvent()
