@@ -172,7 +172,7 @@ void BaseGameController::OnGameEnd()
     if (_dailyBonus)
         _dailyBonus->SendDailyBonusRequest(DailyBonusRequestType::Info, false).Forget();
     TrackDoubleClickThrowTilesEvent();
-    // A hand's end is the table's quiet moment: what the hand allocated is free by now, and its pages go back.
+    // Once a hand: what the hand allocated and let go goes back to the system.
     Runtime::Memory::ReturnFreePages();
 }
 
