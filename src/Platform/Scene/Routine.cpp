@@ -4,6 +4,7 @@
 #include "Runtime/MainLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 
@@ -110,6 +111,15 @@ Detail::SceneWait Routine::promise_type::await_transform(Wait::Seconds wait)
 Detail::SceneWait Routine::promise_type::await_transform(Wait::RealSeconds wait)
 {
     State->Due = MainLoop::RealTime() + wait.Value;
+    return Park(State, Detail::WaitKind::RealTime);
+}
+
+Detail::SceneWait Routine::promise_type::await_transform(Wait::NextWholeSecond)
+{
+    // The clock is read here, as the routine parks, and not where it decided to wait: whatever it did in between would
+    // put its moment after the whole second, and the frame that the rhythm's beat runs would come before it.
+    const double now = Clock::Current().Elapsed().TotalSeconds();
+    State->Due = MainLoop::RealTime() + (std::floor(now) + 1 - now);
     return Park(State, Detail::WaitKind::RealTime);
 }
 

@@ -34,6 +34,10 @@ struct RealSeconds
 {
     double Value;
 };
+/// Resumes at the clock's next whole second of real time, where the timer rhythm beats too, so that every countdown
+/// that steps on it changes in one frame with the others and with the rhythm.
+struct NextWholeSecond
+{};
 /// Resumes in the first frame in which the condition holds; it is first tested in the next frame.
 struct Until
 {
@@ -146,6 +150,7 @@ struct Routine::promise_type
     Detail::SceneWait await_transform(Wait::EndOfFrame);
     Detail::SceneWait await_transform(Wait::Seconds wait);
     Detail::SceneWait await_transform(Wait::RealSeconds wait);
+    Detail::SceneWait await_transform(Wait::NextWholeSecond);
     Detail::SceneWait await_transform(Wait::Until wait);
     template <class T> Detail::TaskWait<T> await_transform(Task<T> task) { return {State, std::move(task)}; }
     Detail::TaskWait<void> await_transform(const RoutineHandle& routine) { return {State, routine.Completion()}; }

@@ -36,16 +36,16 @@ Platform::Routine CampaignCountdown::Run(std::int64_t seconds, QPointer<QQuickIt
     // popup's countdown and those beneath it change in one frame: a second costs one redraw, not one for each.
     const double origin = std::floor(Clock::Current().Elapsed().TotalSeconds());
     while (true) {
-        const double now = std::max(origin, Clock::Current().Elapsed().TotalSeconds());
-        const double second = std::floor(now);
+        const double second = std::floor(std::max(origin, Clock::Current().Elapsed().TotalSeconds()));
         const std::int64_t left = seconds - static_cast<std::int64_t>(second - origin);
         if (left < 0)
             co_return;
         const auto parts = CampaignCountdownParts(TimeSpan::FromSeconds(static_cast<double>(left)));
-        SetText(hours, parts[0]);
-        SetText(minutes, parts[1]);
-        SetText(secondsText, parts[2]);
-        co_await Platform::Wait::RealSeconds{second + 1 - now};
+        for (const auto& [label, text] :
+             {std::pair{hours.data(), parts[0]}, {minutes.data(), parts[1]}, {secondsText.data(), parts[2]}})
+            if (label)
+                Platform::SetCountdownText(*label, text);
+        co_await Platform::Wait::NextWholeSecond{};
     }
 }
 
