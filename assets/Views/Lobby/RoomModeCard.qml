@@ -9,6 +9,7 @@ Item {
     property Item subtitleLabel: subtitle
     property Item playerCountLabel: players
     property Item durationLabel: duration
+    property Item durationTextLabel: durationText
     property Item joinButton: join
     property Item secondaryButton: secondary
     property Item lockedBadge: badge

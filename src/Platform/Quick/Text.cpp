@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImageReader>
+#include <QJSValue>
 #include <QRegularExpression>
 
 namespace Platform {
@@ -15,6 +16,82 @@ namespace {
 constexpr int RichTextFormat = 1;
 constexpr int PlainTextFormat = 0;
 constexpr int FallbackSide = 32;
+/// QML's Text.FixedSize.
+constexpr int FixedSizeMode = 0;
+
+/// What a fitting countdown text was fitted for, kept on the Text item itself: the size that fitting found, and the
+/// shape, box and font that it found it for.
+class CountdownFit final : public QObject
+{
+public:
+    explicit CountdownFit(QQuickItem& text) :
+        QObject(&text), _text(text), _mode(text.property("fontSizeMode").toInt()),
+        _font(text.property("font").value<QFont>())
+    {
+        // A new box fits again at once, as the item would have done by itself, and so does the next text.
+        for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            connect(&text, changed, this, [this] { Release(); });
+    }
+
+    static CountdownFit& Of(QQuickItem& text)
+    {
+        // Found by its name: a type without a meta-object of its own cannot be told from the item's other children.
+        if (auto* fit = text.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
+            return *static_cast<CountdownFit*>(fit);
+        auto* fit = new CountdownFit(text);
+        fit->setObjectName(Name);
+        return *fit;
+    }
+
+    bool Fits() const { return _mode != FixedSizeMode; }
+
+    static constexpr QLatin1StringView Name{"countdownFit"};
+
+    void Show(const QString& shown)
+    {
+        QString shape = shown;
+        for (QChar& character : shape)
+            if (character.isDigit())
+                character = u'0';
+        if (_fixed && shape == _shape) {
+            _text.setProperty("text", shown);
+            return;
+        }
+        Release();
+        _text.setProperty("text", shown);
+        // The size that fitting chose, which the item now keeps while the shape stays.
+        const int fitted = _text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        if (fitted <= 0 || _text.width() <= 0)
+            return;
+        QFont font = _font;
+        font.setPixelSize(fitted);
+        _fixing = true;
+        _text.setProperty("font", font);
+        _text.setProperty("fontSizeMode", FixedSizeMode);
+        _fixing = false;
+        _fixed = true;
+        _shape = std::move(shape);
+    }
+
+private:
+    /// Gives the item back its own font and fitting.
+    void Release()
+    {
+        if (!_fixed || _fixing)
+            return;
+        _fixed = false;
+        _text.setProperty("fontSizeMode", _mode);
+        _text.setProperty("font", _font);
+    }
+
+    QQuickItem& _text;
+    const int _mode;
+    const QFont _font;
+    QString _shape;
+    bool _fixed = false;
+    /// The item's font and fitting are being set to the found size: the changes that this makes are its own.
+    bool _fixing = false;
+};
 
 } // namespace
 
@@ -32,6 +109,17 @@ void SetPlainText(QQuickItem& text, std::string_view plain)
 {
     text.setProperty("textFormat", PlainTextFormat);
     text.setProperty("text", QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size())));
+}
+
+void SetCountdownText(QQuickItem& text, std::string_view plain)
+{
+    const QString shown = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    text.setProperty("textFormat", PlainTextFormat);
+    CountdownFit& fit = CountdownFit::Of(text);
+    if (fit.Fits())
+        fit.Show(shown);
+    else
+        text.setProperty("text", shown);
 }
 
 void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<const std::uint8_t> alphas)

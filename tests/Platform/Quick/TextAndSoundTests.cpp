@@ -6,9 +6,11 @@
 #include "Platform/Scene/Canvas.h"
 #include "Support/TemporaryFolder.h"
 
+#include <QJSValue>
 #include <QQmlComponent>
 
 #include <fstream>
+#include <memory>
 
 using namespace Platform;
 
@@ -49,6 +51,50 @@ TEST_F(TextTest, PlainTextShowsItsTagsAsWritten)
     SetPlainText(*_text, "<b>not bold</b> <img src='x'>");
     EXPECT_EQ(_text->property("text").toString(), "<b>not bold</b> <img src='x'>");
     EXPECT_EQ(_text->property("textFormat").toInt(), 0);
+}
+
+// A countdown keeps the size that fitting found while only its digits change, and fits again, to the size that the
+// item's own fitting gives, for a text of another shape and in a box of another width.
+TEST_F(TextTest, ACountdownKeepsItsFittedSizeUntilItsShapeOrItsBoxChanges)
+{
+    const auto fitting = [](int width) {
+        QQmlComponent component(&QmlEngine::Get());
+        component.setData(QByteArray("import QtQuick\nText { height: 40; font.pixelSize: 40; minimumPixelSize: 8; "
+                                     "fontSizeMode: Text.HorizontalFit; width: ") +
+                              QByteArray::number(width) + " }",
+                          {});
+        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(component.create()));
+    };
+    const auto shown = [](QQuickItem& text) {
+        return text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+    };
+    const auto fitted = [&](std::string_view plain, int width) {
+        const auto reference = fitting(width);
+        SetPlainText(*reference, plain);
+        return shown(*reference);
+    };
+    const auto countdown = fitting(200);
+    SetCountdownText(*countdown, "Ends in: 01:23:45");
+    const int size = shown(*countdown);
+    EXPECT_EQ(size, fitted("Ends in: 01:23:45", 200));
+    EXPECT_LT(size, 40) << "the text must be one that has to shrink to fit";
+    SetCountdownText(*countdown, "Ends in: 01:23:44");
+    EXPECT_EQ(countdown->property("text").toString(), "Ends in: 01:23:44");
+    EXPECT_EQ(shown(*countdown), size);
+    EXPECT_EQ(countdown->property("fontSizeMode").toInt(), 0) << "the same shape searches no size";
+
+    SetCountdownText(*countdown, "Starts in: 1 day 01:23:44");
+    EXPECT_EQ(shown(*countdown), fitted("Starts in: 1 day 01:23:44", 200));
+    EXPECT_LT(shown(*countdown), size);
+    countdown->setWidth(400);
+    EXPECT_EQ(shown(*countdown), fitted("Starts in: 1 day 01:23:44", 400)) << "a wider box fits at once";
+    SetCountdownText(*countdown, "Starts in: 1 day 01:23:43");
+    EXPECT_EQ(shown(*countdown), fitted("Starts in: 1 day 01:23:43", 400));
+
+    // A text that does not fit itself to its box is only written.
+    SetCountdownText(*_text, "01:23:45");
+    EXPECT_EQ(_text->property("text").toString(), "01:23:45");
+    EXPECT_EQ(_text->property("font").value<QFont>().pixelSize(), 40);
 }
 
 TEST_F(TextTest, CharactersWithNoAlphaDrawNothing)

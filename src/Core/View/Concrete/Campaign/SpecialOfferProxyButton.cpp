@@ -46,7 +46,8 @@ void SpecialOfferProxyButton::SetDrawn(bool drawn)
     _drawn = drawn;
     // The countdown has counted the present second already: it shows what it last counted.
     if (comesBack && _countdown)
-        SetText(Part(_item, "durationText"), Util::FormatFullHours(TimeSpan::FromSeconds(_remaining + 1)));
+        if (QQuickItem* duration = Part(_item, "durationText"))
+            Platform::SetCountdownText(*duration, Util::FormatFullHours(TimeSpan::FromSeconds(_remaining + 1)));
 }
 
 void SpecialOfferProxyButton::SetCurrentOffer(const OfferData& offer)
@@ -101,8 +102,7 @@ Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* se
     const double origin = std::floor(Clock::Current().Elapsed().TotalSeconds());
     QQuickItem* duration = Part(self->_item, "durationText");
     while (true) {
-        const double now = std::max(origin, Clock::Current().Elapsed().TotalSeconds());
-        const double second = std::floor(now);
+        const double second = std::floor(std::max(origin, Clock::Current().Elapsed().TotalSeconds()));
         const std::int64_t left = remaining - static_cast<std::int64_t>(second - origin);
         if (left < 0) {
             if (duration)
@@ -110,10 +110,10 @@ Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* se
             co_return;
         }
         // Whole days count as hours: a day and an hour left reads 25:00:00.
-        if (self->_drawn)
-            SetText(duration, Util::FormatFullHours(TimeSpan::FromSeconds(left)));
+        if (self->_drawn && duration)
+            Platform::SetCountdownText(*duration, Util::FormatFullHours(TimeSpan::FromSeconds(left)));
         self->_remaining = left - 1;
-        co_await Platform::Wait::RealSeconds{second + 1 - now};
+        co_await Platform::Wait::NextWholeSecond{};
     }
 }
 

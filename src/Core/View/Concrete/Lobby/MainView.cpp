@@ -134,8 +134,9 @@ void MainView::OnLanguageUpdate()
 {
     if (_playNow)
         _playNow->Item()->setProperty("text", QString::fromStdString(Util::Localized("main_play_now")));
-    for (const auto& [type, card] : _cards) {
+    for (auto& [type, card] : _cards) {
         WriteTexts(card);
+        card.Written.reset();
         if (card.Drawn)
             UpdateMenuItem(card.Drawn);
     }
@@ -378,45 +379,65 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
     const auto found = _cards.find(item->Type);
     if (found == _cards.end() || !found->second.Item || !_shown.contains(item->Type))
         return;
-    QQuickItem* card = found->second.Item;
-    found->second.Drawn = item;
+    CardParts& parts = found->second;
+    QQuickItem* card = parts.Item;
+    parts.Drawn = item;
     if (!IsRendering() || std::dynamic_pointer_cast<CrossPromoMenuItem>(item))
         return;
+    // A card is told again at each tick of its countdown, where only the countdown has changed: each part is written
+    // only when what it shows differs from what it was last given, since every write of a text lays it out again.
+    CardLook look;
     const bool locked = item->Mode == MenuItemMode::Locked;
     // The watch-and-play card tells its entries left where the others count their players; continuous play counts
     // nothing.
-    QQuickItem* players = Part(card, "playerCountLabel");
     if (item->Type == MenuItemType::WatchAndPlay)
-        SetText(players, item->MiddleContent);
-    else if (item->MiddleContent.empty())
-        SetText(players, "");
-    else
-        SetText(players, Util::LocalizedFormat("players_count_card", item->MiddleContent));
-    if (const auto vured = std::dynamic_pointer_cast<VuredMenuItem>(item); vured && Part(card, "durationLabel"))
-        Part(card, "durationLabel")->setProperty("text", QString::fromStdString(vured->Duration));
+        look.Players = item->MiddleContent;
+    else if (!item->MiddleContent.empty())
+        look.Players = Util::LocalizedFormat("players_count_card", item->MiddleContent);
+    if (const auto vured = std::dynamic_pointer_cast<VuredMenuItem>(item))
+        look.Duration = vured->Duration;
     if (const auto race = std::dynamic_pointer_cast<VedozoMenuItem>(item)) {
-        if (QQuickItem* duration = Part(card, "durationLabel"))
-            duration->setProperty("text", QString::fromStdString(race->Duration));
+        look.Duration = race->Duration;
         // The race counts its players only while it runs; its button says whether the player goes on, joins or waits.
-        if (players)
-            players->setVisible(race->IsActive);
-        const char* button = !race->IsActive      ? "vedozo_main_card_button_soon_text"
-                             : race->IsUserJoined ? "vedozo_main_card_button_continue_text"
-                                                  : "vedozo_main_card_button_join_text";
-        if (const auto join = found->second.Join)
-            join->Item()->setProperty("text", QString::fromStdString(Util::Localized(button)));
+        look.PlayersShown = race->IsActive;
+        look.JoinText = Util::Localized(!race->IsActive      ? "vedozo_main_card_button_soon_text"
+                                        : race->IsUserJoined ? "vedozo_main_card_button_continue_text"
+                                                             : "vedozo_main_card_button_join_text");
     }
-    if (const auto join = found->second.Join) {
-        join->SetInteractable(item->IsActive);
+    look.JoinInteractable = item->IsActive;
+    look.SecondaryInteractable = item->IsSecondActive;
+    look.Locked = locked;
+    look.LockText = item->LockMessage;
+    const std::optional<CardLook> was = std::exchange(parts.Written, look);
+    const auto changed = [&](auto CardLook::* field) { return !was || (*was).*field != look.*field; };
+
+    QQuickItem* players = Part(card, "playerCountLabel");
+    if (changed(&CardLook::Players))
+        SetText(players, look.Players);
+    if (QQuickItem* duration = Part(card, "durationLabel"); duration && look.Duration && changed(&CardLook::Duration)) {
+        if (QQuickItem* text = Part(card, "durationTextLabel"))
+            Platform::SetCountdownText(*text, *look.Duration);
+        else
+            duration->setProperty("text", QString::fromStdString(*look.Duration));
+    }
+    if (players && look.PlayersShown && changed(&CardLook::PlayersShown))
+        players->setVisible(*look.PlayersShown);
+    const auto join = parts.Join;
+    if (join && look.JoinText && changed(&CardLook::JoinText))
+        join->Item()->setProperty("text", QString::fromStdString(*look.JoinText));
+    if (join && (changed(&CardLook::JoinInteractable) || changed(&CardLook::Locked))) {
+        join->SetInteractable(look.JoinInteractable);
         join->SetActive(!locked);
     }
-    if (const auto secondary = found->second.Secondary) {
-        secondary->SetInteractable(item->IsSecondActive);
+    if (const auto secondary = parts.Secondary;
+        secondary && (changed(&CardLook::SecondaryInteractable) || changed(&CardLook::Locked))) {
+        secondary->SetInteractable(look.SecondaryInteractable);
         secondary->SetActive(!locked);
     }
-    if (QQuickItem* badge = Part(card, "lockedBadge"))
+    if (QQuickItem* badge = Part(card, "lockedBadge"); badge && changed(&CardLook::Locked))
         badge->setVisible(locked);
-    SetText(Part(card, "lockedLabel"), item->LockMessage);
+    if (changed(&CardLook::LockText))
+        SetText(Part(card, "lockedLabel"), look.LockText);
 }
 
 } // namespace Quadrel::Core

@@ -10,6 +10,7 @@
 #include "Runtime/Subscriptions.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Quadrel::Engine {
@@ -23,9 +24,10 @@ class TextSizeSynchronizerComponent;
 /// The main screen: the players online, play now, and one card per game mode that the menu offers. Fields of its
 /// QML: `ccuLabel`, `playNowButton`, `howToPlayButton`, `cardRow`, and per card (`classicCard`, `specialCard`,
 /// `vuredCard`, `watchAndPlayCard`, `continuousPlayCard`) an item with the fields `titleLabel`, `subtitleLabel`,
-/// `playerCountLabel`, `durationLabel`, `joinButton`, `secondaryButton` (create a table), `lockedBadge` and
-/// `lockedLabel`; per cross-promotion card (`tesmorCard`, `drovaneCard`, `quilletCard`) `titleLabel`, `subtitleLabel`
-/// and `playButton`. Every text follows a change of language; a while without a touch is reported as idleness.
+/// `playerCountLabel`, `durationLabel` (with its text, `durationTextLabel`), `joinButton`, `secondaryButton` (create a
+/// table), `lockedBadge` and `lockedLabel`; per cross-promotion card (`tesmorCard`, `drovaneCard`, `quilletCard`)
+/// `titleLabel`, `subtitleLabel` and `playButton`. Every text follows a change of language; a while without a touch is
+/// reported as idleness.
 class MainView final : public MonoView,
                        public IMainView,
                        public Platform::IBeginDragHandler,
@@ -81,6 +83,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// What a card's parts were last given to show.
+    struct CardLook
+    {
+        std::string Players;
+        std::optional<std::string> Duration;
+        std::optional<bool> PlayersShown;
+        std::optional<std::string> JoinText;
+        bool JoinInteractable = false;
+        bool SecondaryInteractable = false;
+        bool Locked = false;
+        std::string LockText;
+    };
     /// A card's parts and the keys of its fixed texts.
     struct CardParts
     {
@@ -90,6 +104,9 @@ private:
         std::string Title, Subtitle, JoinText, SecondaryText;
         /// The item last drawn, for a change of language.
         MenuItemPtr Drawn;
+        /// What its parts show, as far as the view wrote them; nothing before the first drawing and after a change of
+        /// language, which writes everything again.
+        std::optional<CardLook> Written;
     };
 
     void AttachCard(MenuItemType type, const char* field, void (IMainListener::*report)(),
