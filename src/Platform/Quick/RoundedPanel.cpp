@@ -143,14 +143,14 @@ QBrush RoundedPanel::Fill() const
     return linear;
 }
 
-QImage RoundedPanel::Paint(qreal pixels, QPointF offset) const
+QImage RoundedPanel::Paint(qreal pixels, QPointF offset, const QRect& part) const
 {
-    QImage picture(qCeil(width() * pixels + offset.x()), qCeil(height() * pixels + offset.y()),
-                   QImage::Format_ARGB32_Premultiplied);
+    QImage picture(part.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, antialiasing());
-    painter.translate(offset);
+    // By whole pixels, so that a part comes out as those pixels of the whole picture would.
+    painter.translate(offset - QPointF(part.topLeft()));
     painter.scale(pixels, pixels);
     // The path runs down the middle of the rim, so that the rim lies inside the item's edge.
     const qreal inset = _borderWidth / 2;
@@ -183,8 +183,17 @@ std::optional<RoundedPanel::Frame> RoundedPanel::FrameWindows(qreal pixels) cons
     if (h - 2 * band <= 0 || w - 2 * side <= 0 || !FillsEvenlyAcross())
         return std::nullopt;
     Frame frame;
-    frame.Edges = {QRectF(0, 0, w, band), QRectF(0, h - band, w, band), QRectF(0, band, side, h - 2 * band),
-                   QRectF(w - side, band, side, h - 2 * band)};
+    frame.Edges = {QRectF(0, band, side, h - 2 * band), QRectF(w - side, band, side, h - 2 * band)};
+    // Between its corners the top and the bottom run straight, and each row of them is of one colour.
+    for (const qreal top : {0.0, h - band}) {
+        if (w - 2 * band <= 0) {
+            frame.Edges.emplace_back(0, top, w, band);
+            continue;
+        }
+        frame.Edges.emplace_back(0, top, band, band);
+        frame.Edges.emplace_back(w - band, top, band, band);
+        frame.Runs.emplace_back(band, top, w - 2 * band, band);
+    }
     if (Fill().style() != Qt::SolidPattern || _colour.alpha() > 0)
         frame.Inside = QRectF(side, band, w - 2 * side, h - 2 * band);
     return frame;
@@ -232,15 +241,17 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (old && !_stale && pixels == _paintedFor && offset == _paintedOffset)
         return old;
     delete old;
-    const QImage picture = Paint(pixels, offset);
     _stale = false;
     _paintedFor = pixels;
     _paintedOffset = offset;
     ++_painted;
 
+    // The whole picture's pixels, of which only the parts shown are painted.
+    const QRect whole(0, 0, qCeil(width() * pixels + offset.x()), qCeil(height() * pixels + offset.y()));
     auto* root = new QSGNode;
     _kept = 0;
-    const auto show = [&](const QRect& part, const QImage& image, QSGTexture::Filtering filtering) {
+    const auto show = [&](const QRect& part, const QRect& painted, QSGTexture::Filtering filtering) {
+        const QImage image = Paint(pixels, offset, painted);
         _kept += qsizetype{image.width()} * image.height();
         QSGImageNode* node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(image));
@@ -257,25 +268,30 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return units <= 0 ? 0 : units >= end ? last : qRound(units * pixels + shift);
     };
     const auto inPixels = [&](const QRectF& window) {
-        return QRect(QPoint(edge(window.left(), width(), offset.x(), picture.width()),
-                            edge(window.top(), height(), offset.y(), picture.height())),
-                     QPoint(edge(window.right(), width(), offset.x(), picture.width()) - 1,
-                            edge(window.bottom(), height(), offset.y(), picture.height()) - 1))
-            .intersected(picture.rect());
+        return QRect(QPoint(edge(window.left(), width(), offset.x(), whole.width()),
+                            edge(window.top(), height(), offset.y(), whole.height())),
+                     QPoint(edge(window.right(), width(), offset.x(), whole.width()) - 1,
+                            edge(window.bottom(), height(), offset.y(), whole.height()) - 1))
+            .intersected(whole);
     };
-    const std::optional<Frame> frame =
-        _rimOnly ? std::optional(Frame{RimWindows(), std::nullopt}) : FrameWindows(pixels);
+    const std::optional<Frame> frame = _rimOnly ? std::optional(Frame{RimWindows(), {}, {}}) : FrameWindows(pixels);
     if (!frame) {
-        show(picture.rect(), picture, smoothing);
+        show(whole, whole, smoothing);
         return root;
     }
     for (const QRectF& window : frame->Edges)
         if (const QRect part = inPixels(window); !part.isEmpty())
-            show(part, picture.copy(part), smoothing);
-    // What the edges enclose is alike across: one column of it, in its middle, drawn across.
-    if (const QRect inside = frame->Inside ? inPixels(*frame->Inside) : QRect(); !inside.isEmpty())
-        show(inside, picture.copy(inside.x() + inside.width() / 2, inside.y(), 1, inside.height()),
-             QSGTexture::Nearest);
+            show(part, part, smoothing);
+    // Each row of these is of one colour: one column of them, in their middle, drawn across. The runs hold the rim,
+    // which a scale a hair off the picture's (a fitted screen's) must blend as it does the corners beside them.
+    const auto across = [&](const QRectF& window, QSGTexture::Filtering filtering) {
+        if (const QRect part = inPixels(window); !part.isEmpty())
+            show(part, QRect(part.x() + part.width() / 2, part.y(), 1, part.height()), filtering);
+    };
+    for (const QRectF& window : frame->Runs)
+        across(window, smoothing);
+    if (frame->Inside)
+        across(*frame->Inside, QSGTexture::Nearest);
     return root;
 }
 

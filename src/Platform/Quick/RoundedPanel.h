@@ -14,11 +14,12 @@ namespace Platform {
 /// A rounded rectangle the size of the item, filled with a colour or a linear gradient and rimmed inside its edge,
 /// painted as one path into a picture at the window's own pixels and drawn from that picture until its size, its
 /// scale or its looks change. The software renderer would fill and stroke a shape's path again at every repaint that
-/// touches it, however little of it the repaint covers. A panel taller than its corners keeps the pictures of its
-/// edges only, and draws its middle from one column of pixels where its fill is alike across. With `rimOnly` it
-/// shows the rim of a pill (its radius half its height) through small windows that follow the rim, so that a change
-/// of its opacity repaints the rim and not what it encloses. In QML: `import Quadrel.Platform` and `RoundedPanel`.
-/// Not final, since QML derives from it.
+/// touches it, however little of it the repaint covers. Where the fill is alike across, a panel taller than its
+/// corners paints and keeps only the pictures of its corners and sides, and draws what lies between them from one
+/// column of pixels each: a popup's frame costs a few corners, not its whole area, at each step of its scaling in.
+/// With `rimOnly` it shows the rim of a pill (its radius half its height) through small windows that follow the rim,
+/// so that a change of its opacity repaints the rim and not what it encloses. In QML: `import Quadrel.Platform` and
+/// `RoundedPanel`. Not final, since QML derives from it.
 class RoundedPanel : public QQuickItem
 {
     Q_OBJECT
@@ -53,7 +54,7 @@ public:
 
     /// How many times the picture has been painted since the item was made: what a change of its looks costs.
     int PicturesPainted() const { return _painted; }
-    /// How many pixels the pictures that it shows now keep.
+    /// How many pixels the pictures that it shows now keep, which are all that its last painting filled.
     qsizetype PixelsKept() const { return _kept; }
 
 Q_SIGNALS:
@@ -84,20 +85,24 @@ private:
     QBrush Fill() const;
     /// The window's pixels to a unit of the item, and where its corner falls within a pixel.
     std::pair<qreal, QPointF> Placement() const;
-    /// The picture at `pixels` pixels of the window to a unit, its corner `offset` pixels into its first pixel.
-    QImage Paint(qreal pixels, QPointF offset) const;
-    /// The parts of the panel drawn from pictures, in the item's units, and what they enclose, where that is alike
-    /// across.
+    /// The pixels `part` of the panel's picture at `pixels` pixels of the window to a unit, its corner `offset`
+    /// pixels into the picture's first pixel. Only that part is painted.
+    QImage Paint(qreal pixels, QPointF offset, const QRect& part) const;
+    /// The parts of the panel drawn from pictures of their own, in the item's units, and those drawn across from one
+    /// column of pixels in their middle, where each row is of one colour: the runs between the corners, smoothed as
+    /// the edges are, and what the edges enclose.
     struct Frame
     {
         std::vector<QRectF> Edges;
+        std::vector<QRectF> Runs;
         std::optional<QRectF> Inside;
     };
     /// Whether each row of the fill is of one colour.
     bool FillsEvenlyAcross() const;
-    /// For a panel that is more than its corners and whose fill is alike across: its top and bottom, as tall as its
-    /// corners, and its sides, as wide as its rim, each drawn from its own picture, and what they enclose, drawn from
-    /// one column of pixels. The picture of a large panel thus keeps little more than its edges. Nothing otherwise.
+    /// For a panel taller than its corners and whose fill is alike across: its four corners and its sides, as wide
+    /// as its rim, each drawn from its own picture, and what lies between the top corners, between the bottom ones
+    /// and between the sides, each drawn from one column (a panel no wider than two corners keeps its top and bottom
+    /// whole). Nothing otherwise.
     std::optional<Frame> FrameWindows(qreal pixels) const;
     /// The windows onto the rim of a pill, in the item's units.
     std::vector<QRectF> RimWindows() const;

@@ -19,9 +19,10 @@ const QColor Gold(255, 243, 160);
 
 /// The panel as a painter fills and strokes its path over the felt, `scale` pixels to a unit, `shift` units from
 /// the window's corner.
-QImage Painted(const QBrush& fill, double scale, double shift, double radius = Height / 2.0)
+QImage Painted(const QBrush& fill, double scale, double shift, double radius = Height / 2.0,
+               QSize size = {Width, Height})
 {
-    QImage picture(qCeil((Width + shift) * scale), qCeil((Height + shift) * scale),
+    QImage picture(qCeil((size.width() + shift) * scale), qCeil((size.height() + shift) * scale),
                    QImage::Format_ARGB32_Premultiplied);
     picture.fill(Felt);
     QPainter painter(&picture);
@@ -29,7 +30,8 @@ QImage Painted(const QBrush& fill, double scale, double shift, double radius = H
     painter.scale(scale, scale);
     painter.translate(shift, shift);
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(Rim / 2, Rim / 2, Width - Rim, Height - Rim), radius - Rim / 2, radius - Rim / 2);
+    outline.addRoundedRect(QRectF(Rim / 2, Rim / 2, size.width() - Rim, size.height() - Rim), radius - Rim / 2,
+                           radius - Rim / 2);
     painter.fillPath(outline, fill);
     painter.strokePath(outline, QPen(Gold, Rim, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     return picture;
@@ -40,36 +42,38 @@ class RoundedPanelTest : public QuickTest
 protected:
     /// A panel `shift` units in from the felt's corner, with `panel` set on it, under a scale of `scale`, and a label
     /// beside it.
-    void Show(const char* panel, double scale = 1, double shift = 0, double radius = Height / 2.0)
+    void Show(const char* panel, double scale = 1, double shift = 0, double radius = Height / 2.0,
+              QSize size = {Width, Height})
     {
         QQmlComponent component(&QmlEngine::Get());
-        component.setData(
-            QStringLiteral("import QtQuick\nimport QtQuick.Shapes\nimport Quadrel.Platform\n"
-                           "Rectangle { color: '#0a3c1e'\n"
-                           "  RoundedPanel { objectName: 'panel'; x: %1; y: %1; width: 262; height: 108;\n"
-                           "    radius: %3; borderColor: '#fff3a0'; borderWidth: 5; %2 }\n"
-                           "  Text { objectName: 'label'; x: 300; text: 'a' } }")
-                .arg(shift)
-                .arg(QString::fromLatin1(panel))
-                .arg(radius)
-                .toUtf8(),
-            {});
+        component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Shapes\nimport Quadrel.Platform\n"
+                                         "Rectangle { color: '#0a3c1e'\n"
+                                         "  RoundedPanel { objectName: 'panel'; x: %1; y: %1; width: %4; height: %5;\n"
+                                         "    radius: %3; borderColor: '#fff3a0'; borderWidth: 5; %2 }\n"
+                                         "  Text { objectName: 'label'; x: %4 + 38; text: 'a' } }")
+                              .arg(shift)
+                              .arg(QString::fromLatin1(panel))
+                              .arg(radius)
+                              .arg(size.width())
+                              .arg(size.height())
+                              .toUtf8(),
+                          {});
         _item.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_NE(_item, nullptr) << component.errorString().toStdString();
-        _item->setSize({Width + shift + 60, Height + shift});
+        _item->setSize({size.width() + shift + 60, size.height() + shift});
         _item->setTransformOrigin(QQuickItem::TopLeft);
         _item->setScale(scale);
         _panel = _item->findChild<RoundedPanel*>("panel");
         ASSERT_NE(_panel, nullptr);
-        _shown.resize(qCeil((Width + shift + 60) * scale), qCeil((Height + shift) * scale));
+        _shown.resize(qCeil((size.width() + shift + 60) * scale), qCeil((size.height() + shift) * scale));
         _item->setParentItem(_shown.contentItem());
     }
 
-    QImage Grabbed(double scale, double shift)
+    QImage Grabbed(double scale, double shift, QSize size = {Width, Height})
     {
         return _shown.grabWindow()
             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-            .copy(0, 0, qCeil((Width + shift) * scale), qCeil((Height + shift) * scale));
+            .copy(0, 0, qCeil((size.width() + shift) * scale), qCeil((size.height() + shift) * scale));
     }
 
     std::unique_ptr<QQuickItem> _item;
@@ -114,6 +118,26 @@ TEST_F(RoundedPanelTest, ItShowsThePathAsAPainterFillsAndStrokesItAtTheWindowsOw
         if (drawn.Radius < Height / 2.0)
             EXPECT_LT(_panel->PixelsKept(), shown.width() * shown.height() / 2)
                 << "a panel with a middle keeps little more than the pictures of its edges";
+    }
+}
+
+TEST_F(RoundedPanelTest, APopupsFrameKeepsAFewCornersOfPixelsAtEachStepOfItsScalingIn)
+{
+    // A popup's frame, as it scales in: at each step it is painted anew, and of its whole area it keeps only its
+    // corners and sides and a column for each run between them.
+    const QSize frame(940, 468);
+    QLinearGradient down(0, 0, 0, frame.height());
+    down.setColorAt(0, QColor(40, 120, 60));
+    down.setColorAt(1, QColor(10, 40, 20));
+    for (const double scale : {0.62, 0.91, 1.0}) {
+        Show("fillGradient: LinearGradient { x2: 0; y2: 468; GradientStop { position: 0; color: '#28783c' }\n"
+             "  GradientStop { position: 1; color: '#0a2814' } }",
+             scale, 0.3, 40, frame);
+        const QImage shown = Grabbed(scale, 0.3, frame);
+        const PictureDifference apart = Compare(shown, Painted(down, scale, 0.3, 40, frame));
+        EXPECT_LE(apart.Worst, 48) << "at " << scale;
+        EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200) << "at " << scale;
+        EXPECT_LT(_panel->PixelsKept(), shown.width() * shown.height() / 20) << "at " << scale;
     }
 }
 
