@@ -33,17 +33,20 @@ public:
             connect(&text, changed, this, [this] { Release(); });
     }
 
-    static CountdownFit& Of(QQuickItem& text)
+    /// The item's fit, made at its first text; none for an item that does not fit its text, or whose height follows
+    /// its own implicit height. A fitting text keeps the implicit height of its full font, a text of a fixed size
+    /// that of its size: keeping the size would shrink such an item and move what the layout puts round it.
+    static CountdownFit* For(QQuickItem& text)
     {
         // Found by its name: a type without a meta-object of its own cannot be told from the item's other children.
         if (auto* fit = text.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
-            return *static_cast<CountdownFit*>(fit);
+            return static_cast<CountdownFit*>(fit);
+        if (text.property("fontSizeMode").toInt() == FixedSizeMode || text.height() == text.implicitHeight())
+            return nullptr;
         auto* fit = new CountdownFit(text);
         fit->setObjectName(Name);
-        return *fit;
+        return fit;
     }
-
-    bool Fits() const { return _mode != FixedSizeMode; }
 
     static constexpr QLatin1StringView Name{"countdownFit"};
 
@@ -115,9 +118,8 @@ void SetCountdownText(QQuickItem& text, std::string_view plain)
 {
     const QString shown = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
     text.setProperty("textFormat", PlainTextFormat);
-    CountdownFit& fit = CountdownFit::Of(text);
-    if (fit.Fits())
-        fit.Show(shown);
+    if (CountdownFit* fit = CountdownFit::For(text))
+        fit->Show(shown);
     else
         text.setProperty("text", shown);
 }

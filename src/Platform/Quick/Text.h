@@ -22,7 +22,8 @@ void SetPlainText(QQuickItem& text, std::string_view plain);
 /// Shows a countdown's plain text on a QML Text item that fits its text to its box (`fontSizeMode`). Such a text
 /// changes every second and keeps its shape (only its digits change), and a fitting Text searches its size anew at
 /// each change, laying the text out a dozen times: here the item keeps the size that it found for the shape, and
-/// searches again only for a text of another shape, or once its box or its font has changed.
+/// searches again only for a text of another shape, or once its box or its font has changed. An item whose height
+/// follows its implicit height fits as it would by itself.
 void SetCountdownText(QQuickItem& text, std::string_view plain);
 /// Shows plain text in the item's colour with an alpha for each character, 0 to 255; the rest are opaque.
 void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<const std::uint8_t> alphas);

@@ -54,14 +54,15 @@ TEST_F(TextTest, PlainTextShowsItsTagsAsWritten)
 }
 
 // A countdown keeps the size that fitting found while only its digits change, and fits again, to the size that the
-// item's own fitting gives, for a text of another shape and in a box of another width.
+// item's own fitting gives, for a text of another shape and in a box of another width. One whose height follows its
+// implicit height keeps fitting, so that it keeps that height and what a layout puts round it stays where it was.
 TEST_F(TextTest, ACountdownKeepsItsFittedSizeUntilItsShapeOrItsBoxChanges)
 {
-    const auto fitting = [](int width) {
+    const auto fitting = [](int width, bool ownHeight = false) {
         QQmlComponent component(&QmlEngine::Get());
-        component.setData(QByteArray("import QtQuick\nText { height: 40; font.pixelSize: 40; minimumPixelSize: 8; "
+        component.setData(QByteArray("import QtQuick\nText { font.pixelSize: 40; minimumPixelSize: 8; "
                                      "fontSizeMode: Text.HorizontalFit; width: ") +
-                              QByteArray::number(width) + " }",
+                              QByteArray::number(width) + (ownHeight ? "" : "; height: 40") + " }",
                           {});
         return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(component.create()));
     };
@@ -90,6 +91,14 @@ TEST_F(TextTest, ACountdownKeepsItsFittedSizeUntilItsShapeOrItsBoxChanges)
     EXPECT_EQ(shown(*countdown), fitted("Starts in: 1 day 01:23:44", 400)) << "a wider box fits at once";
     SetCountdownText(*countdown, "Starts in: 1 day 01:23:43");
     EXPECT_EQ(shown(*countdown), fitted("Starts in: 1 day 01:23:43", 400));
+
+    const auto sizedByItself = fitting(200, true);
+    const double height = sizedByItself->implicitHeight();
+    for (const char* text : {"Ends in: 01:23:45", "Ends in: 01:23:44"})
+        SetCountdownText(*sizedByItself, text);
+    EXPECT_EQ(shown(*sizedByItself), size);
+    EXPECT_EQ(sizedByItself->implicitHeight(), height);
+    EXPECT_EQ(sizedByItself->height(), height);
 
     // A text that does not fit itself to its box is only written.
     SetCountdownText(*_text, "01:23:45");
