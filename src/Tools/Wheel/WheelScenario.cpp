@@ -183,7 +183,7 @@ Task<> WheelScenario::Show(Screen screen)
         if (screen == Screen::FreeWheelButton)
             view->ShowFreeWheelButton();
         else
-            view->ShowSuperWheelButton(3 * 86'400 + 5 * 3'600 + 12 * 60, false);
+            view->ShowSuperWheelButton(TimeSpan::FromSeconds(3 * 86'400 + 5 * 3'600 + 12 * 60), false);
         co_return;
     }
     }

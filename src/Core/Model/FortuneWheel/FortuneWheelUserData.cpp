@@ -52,9 +52,9 @@ std::int64_t FortuneWheelUserData::GetCountdown() const
     return SuperWheelStartCountdown > 0 ? SuperWheelStartCountdown : SuperWheelEndCountdown;
 }
 
-std::int64_t FortuneWheelUserData::SuperWheelEndCountdownNow() const
+TimeSpan FortuneWheelUserData::SuperWheelEndCountdownNow() const
 {
-    return SuperWheelEndCountdown - (DateTime::Now() - FilledAt).WholeSeconds();
+    return TimeSpan::FromSeconds(static_cast<double>(SuperWheelEndCountdown)) - (DateTime::Now() - FilledAt);
 }
 
 } // namespace Quadrel::Core

@@ -41,8 +41,8 @@ public:
     bool IsSuperWheelActive() const;
     /// The start countdown while the period has not started, the end countdown after.
     std::int64_t GetCountdown() const;
-    /// The whole seconds left of the super wheel's period now: the reply's end countdown less the time since.
-    std::int64_t SuperWheelEndCountdownNow() const;
+    /// The time left of the super wheel's period now: the reply's end countdown less the time since.
+    TimeSpan SuperWheelEndCountdownNow() const;
 };
 
 } // namespace Quadrel::Core

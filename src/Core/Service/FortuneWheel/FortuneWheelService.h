@@ -60,7 +60,7 @@ public:
     int GetUserSegment(WheelType wheelType) const override;
     int GetUserJoinCount() const override { return _userData->JoinCount; }
     Task<TaskResult<std::shared_ptr<FortuneWheelUserData>>> GetFreshUserData() override;
-    std::int64_t SuperWheelRemainingTime() const override { return _userData->SuperWheelEndCountdownNow(); }
+    TimeSpan SuperWheelRemainingTime() const override { return _userData->SuperWheelEndCountdownNow(); }
     std::vector<WheelPtr> GetAvailableWheels() override;
     std::vector<ClaimableWheel> GetClaimableWheels() const override;
     WheelPtr GetWheel(WheelType wheelType, int segment) const override;

@@ -6,6 +6,7 @@
 #include "Runtime/Event.h"
 #include "Runtime/Object.h"
 #include "Runtime/Task.h"
+#include "Runtime/TimeSpan.h"
 
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ public:
     virtual int GetUserJoinCount() const = 0;
     /// Refreshes the player's state, and the catalogue when it no longer matches; shared while one is in flight.
     virtual Task<TaskResult<std::shared_ptr<FortuneWheelUserData>>> GetFreshUserData() = 0;
-    /// The whole seconds left of the super wheel's period at the moment of asking.
-    virtual std::int64_t SuperWheelRemainingTime() const = 0;
+    /// The time left of the super wheel's period at the moment of asking.
+    virtual TimeSpan SuperWheelRemainingTime() const = 0;
     /// The free wheel on offer first, then the super wheels on sale, each marked whether it pays double.
     virtual std::vector<WheelPtr> GetAvailableWheels() = 0;
     virtual std::vector<ClaimableWheel> GetClaimableWheels() const = 0;

@@ -108,9 +108,9 @@ TEST_F(FortuneWheelServiceTest, ACountdownRefreshesTheStateASpreadLater)
 TEST_F(FortuneWheelServiceTest, TheSuperWheelsTimeLeftFallsWithTheClockAfterTheReply)
 {
     Refresh(UserState("c1", 600), true);
-    EXPECT_EQ(_wheels->SuperWheelRemainingTime(), 600);
+    EXPECT_EQ(_wheels->SuperWheelRemainingTime(), TimeSpan::FromSeconds(600));
     AdvanceSeconds(90);
-    EXPECT_EQ(_wheels->SuperWheelRemainingTime(), 510);
+    EXPECT_EQ(_wheels->SuperWheelRemainingTime(), TimeSpan::FromSeconds(510));
 }
 
 TEST_F(FortuneWheelServiceTest, TheWheelsOnOfferSkipPositionsOutsideTheCatalogue)

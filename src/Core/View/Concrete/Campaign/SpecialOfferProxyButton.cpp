@@ -10,7 +10,6 @@
 #include <QQuickItem>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Quadrel::Core {
 
@@ -22,6 +21,20 @@ using namespace ItemParts;
 bool HasIcon(OfferType offer)
 {
     return offer == OfferType::DailyBonus || offer == OfferType::Campaign;
+}
+
+/// The clock's time at its last whole second.
+TimeSpan WholeSecondOf(TimeSpan elapsed)
+{
+    return TimeSpan::FromTicks(elapsed.Ticks() - elapsed.Ticks() % TimeSpan::TicksPerSecond);
+}
+
+/// Whole seconds of the span, rounded down also below zero.
+std::int64_t FloorSeconds(TimeSpan span)
+{
+    const std::int64_t ticks = span.Ticks();
+    const std::int64_t seconds = ticks / TimeSpan::TicksPerSecond;
+    return ticks < 0 && ticks % TimeSpan::TicksPerSecond != 0 ? seconds - 1 : seconds;
 }
 
 } // namespace
@@ -54,7 +67,7 @@ void SpecialOfferProxyButton::SetCurrentOffer(const OfferData& offer)
 {
     _currentOfferData = offer;
     _currentOffer = offer.Offer;
-    SetCampaignStatus(true, offer.Countdown());
+    SetCampaignStatus(true, std::max(offer.Proxy.ExpireTime - DateTime::Now(), TimeSpan::Zero()));
 }
 
 void SpecialOfferProxyButton::StopCountdown()
@@ -64,8 +77,9 @@ void SpecialOfferProxyButton::StopCountdown()
     _countdown = {};
 }
 
-void SpecialOfferProxyButton::SetCampaignStatus(bool isActive, std::int64_t remaining)
+void SpecialOfferProxyButton::SetCampaignStatus(bool isActive, TimeSpan left)
 {
+    const std::int64_t remaining = left.WholeSeconds();
     StopCountdown();
     if (!_item)
         return;
@@ -85,7 +99,7 @@ void SpecialOfferProxyButton::SetCampaignStatus(bool isActive, std::int64_t rema
     } else {
         if (duration)
             duration->setVisible(true);
-        _countdown = _owner->StartRoutine(Countdown(this, remaining));
+        _countdown = _owner->StartRoutine(Countdown(this, left));
     }
     const bool daily = _currentOffer == OfferType::DailyBonus;
     SetText(Part(_item, "nameText"), Util::Localized(daily ? "bonus_chip" : "campaign_button_text"));
@@ -93,26 +107,30 @@ void SpecialOfferProxyButton::SetCampaignStatus(bool isActive, std::int64_t rema
     _item->setProperty("claimable", daily && _remaining < 1);
 }
 
-Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* self, std::int64_t remaining)
+Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* self, TimeSpan left)
 {
     // Each step reads the clock rather than counting frames: game time loses what a stalled frame goes over its
     // longest step, and the offer ends when the campaign says, however the frames came meanwhile. The steps fall on
     // the clock's whole seconds, where the timer rhythm beats too, so that every countdown on screen changes in the
-    // same frame.
-    const double origin = std::floor(Clock::Current().Elapsed().TotalSeconds());
+    // same frame. A step shows the time from its whole second to the end, never from the moment the count began:
+    // a count begun again for the same end, as the screen's return does, shows the same seconds as the one before.
+    const TimeSpan start = Clock::Current().Elapsed();
+    const TimeSpan end = start + left;
+    const TimeSpan origin = WholeSecondOf(start);
     QQuickItem* duration = Part(self->_item, "durationText");
     while (true) {
-        const double second = std::floor(std::max(origin, Clock::Current().Elapsed().TotalSeconds()));
-        const std::int64_t left = remaining - static_cast<std::int64_t>(second - origin);
-        if (left < 0) {
+        const TimeSpan second = WholeSecondOf(std::max(origin, Clock::Current().Elapsed()));
+        const std::int64_t seconds = FloorSeconds(end - second);
+        if (seconds < 0) {
             if (duration)
                 duration->setVisible(false);
             co_return;
         }
         // Whole days count as hours: a day and an hour left reads 25:00:00.
         if (self->_drawn && duration)
-            Platform::SetCountdownText(*duration, Util::FormatFullHours(TimeSpan::FromSeconds(left)));
-        self->_remaining = left - 1;
+            Platform::SetCountdownText(*duration,
+                                       Util::FormatFullHours(TimeSpan::FromSeconds(static_cast<double>(seconds))));
+        self->_remaining = seconds - 1;
         co_await Platform::Wait::NextWholeSecond{};
     }
 }

@@ -41,8 +41,8 @@ public:
     void Press();
 
 private:
-    void SetCampaignStatus(bool isActive, std::int64_t remaining);
-    static Platform::Routine Countdown(SpecialOfferProxyButton* self, std::int64_t remaining);
+    void SetCampaignStatus(bool isActive, TimeSpan left);
+    static Platform::Routine Countdown(SpecialOfferProxyButton* self, TimeSpan left);
     void StopCountdown();
 
     Platform::Component* _owner;

@@ -15,9 +15,20 @@
 #include <QQuickItem>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Quadrel::Core {
+
+namespace {
+
+/// Whole seconds of the span, rounded up also below zero.
+std::int64_t CeilSeconds(TimeSpan span)
+{
+    const std::int64_t ticks = span.Ticks();
+    const std::int64_t seconds = ticks / TimeSpan::TicksPerSecond;
+    return ticks > 0 && ticks % TimeSpan::TicksPerSecond != 0 ? seconds + 1 : seconds;
+}
+
+} // namespace
 
 // The main screen's button
 
@@ -53,36 +64,40 @@ void FortuneWheelButtonView::HideWheelButtons()
     Field("freeWheel").setVisible(false);
 }
 
-void FortuneWheelButtonView::ShowSuperWheelButton(std::int64_t remainingTime, bool isIndefinite)
+void FortuneWheelButtonView::ShowSuperWheelButton(TimeSpan remaining, bool isIndefinite)
 {
     Field("superWheel").setVisible(true);
     Field("freeWheel").setVisible(false);
     StopRoutine(_countdown);
     if (QQuickItem* time = OptionalField("timeText"))
         time->parentItem()->setVisible(!isIndefinite);
-    _countdown = StartRoutine(Countdown(remainingTime));
+    _countdown = StartRoutine(Countdown(remaining));
 }
 
-Platform::Routine FortuneWheelButtonView::Countdown(std::int64_t remaining)
+Platform::Routine FortuneWheelButtonView::Countdown(TimeSpan remaining)
 {
     const auto pin = Self(this);
     // Each step reads the clock rather than counting its waits, which lose what a stalled frame goes over its
-    // longest step: the period ends when the server said, however the frames came meanwhile. The first step comes
-    // a second after the start and shows `remaining`, each later one a second less, down to 0.
-    const double origin = Clock::Current().Elapsed().TotalSeconds();
-    const auto sinceOrigin = [origin] { return std::max(0.0, Clock::Current().Elapsed().TotalSeconds() - origin); };
-    for (std::int64_t left = remaining; left >= 0;) {
-        const double since = sinceOrigin();
-        co_await Platform::Wait::RealSeconds{std::floor(since) + 1 - since};
-        const auto steps = static_cast<std::int64_t>(std::floor(sinceOrigin()));
-        if (steps < 1)
+    // longest step: the period ends when the server said, however the frames came meanwhile. What a step shows
+    // depends on the period's end alone, never on when the count began, so that a count begun again for the same
+    // end, as the screen's return does, shows the same seconds. A step comes a whole number of seconds before the
+    // end and shows one second more than is left then: started a whole number of seconds before the end, the first
+    // step comes a second after the start and shows `remaining`, each later one a second less, down to 0 a second
+    // after the end.
+    const TimeSpan end = Clock::Current().Elapsed() + remaining;
+    const auto stepShown = [end] { return CeilSeconds(end - Clock::Current().Elapsed()) + 1; };
+    // What the count would show at its start, which it leaves to the first step to write.
+    std::int64_t shown = stepShown();
+    while (shown > 0) {
+        const TimeSpan left = end - Clock::Current().Elapsed();
+        co_await Platform::Wait::RealSeconds{(left - TimeSpan::FromSeconds(CeilSeconds(left) - 1)).TotalSeconds()};
+        const std::int64_t step = stepShown();
+        if (step >= shown)
             continue;
-        left = remaining - (steps - 1);
+        shown = step;
         if (QQuickItem* time = OptionalField("timeText"))
             Platform::SetPlainText(*time, Util::FormatDate(Runtime::TimeSpan::FromSeconds(
-                                              static_cast<double>(std::max<std::int64_t>(0, left)))));
-        if (left <= 0)
-            break;
+                                              static_cast<double>(std::max<std::int64_t>(0, shown)))));
     }
     if (const auto listener = _listener.Lock())
         listener->OnSuperWheelTimerFinished();

@@ -21,7 +21,7 @@ class FortuneWheelButtonView final : public MonoView, public IFortuneWheelButton
 public:
     void ShowFreeWheelButton() override;
     void HideWheelButtons() override;
-    void ShowSuperWheelButton(std::int64_t remainingTime, bool isIndefinite) override;
+    void ShowSuperWheelButton(TimeSpan remaining, bool isIndefinite) override;
     void SetListener(Handle<IFortuneWheelButtonListener> listener) override { _listener = std::move(listener); }
     void UpdateLanguage(const std::string& langCode) override;
 
@@ -32,7 +32,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Platform::Routine Countdown(std::int64_t remaining);
+    Platform::Routine Countdown(TimeSpan remaining);
 
     Handle<IFortuneWheelButtonListener> _listener;
     Platform::RoutineHandle _countdown;

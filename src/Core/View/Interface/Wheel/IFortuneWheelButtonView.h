@@ -3,6 +3,7 @@
 #include "Core/View/Interface/IView.h"
 #include "Core/View/Interface/Wheel/IFortuneWheelButtonListener.h"
 #include "Runtime/Handle.h"
+#include "Runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@ class IFortuneWheelButtonView : public virtual IView
 public:
     virtual void ShowFreeWheelButton() = 0;
     virtual void HideWheelButtons() = 0;
-    virtual void ShowSuperWheelButton(std::int64_t remainingTime, bool isIndefinite) = 0;
+    virtual void ShowSuperWheelButton(TimeSpan remaining, bool isIndefinite) = 0;
     virtual void SetListener(Handle<IFortuneWheelButtonListener> listener) = 0;
     virtual void UpdateLanguage(const std::string& langCode) = 0;
 };

@@ -33,7 +33,7 @@ public:
         ++Refreshes;
         return Task<TaskResult<std::shared_ptr<FortuneWheelUserData>>>::FromResult({});
     }
-    std::int64_t SuperWheelRemainingTime() const override { return 100; }
+    TimeSpan SuperWheelRemainingTime() const override { return TimeSpan::FromSeconds(100); }
     std::vector<WheelPtr> GetAvailableWheels() override { return Available; }
     std::vector<ClaimableWheel> GetClaimableWheels() const override { return Spins; }
     WheelPtr GetWheel(WheelType type, int segment) const override

@@ -320,6 +320,28 @@ TEST_F(MainViewTest, WhileTheScreenIsNotDrawnItsCountdownsWriteNothingAndShowThe
     EXPECT_EQ(text(offerTime), "00:59:57");
 }
 
+TEST_F(MainViewTest, TheOfferCountdownSetAgainForTheSameEndShowsTheSameSeconds)
+{
+    Await(_view->Show());
+    const auto offer = As<SpecialOfferProxyButton>(_view->SpecialOfferButton().Lock());
+    ASSERT_NE(offer, nullptr);
+    // An end in the middle of a second, set again at every tenth of the seconds after it, as each return to the
+    // screen sets the offer again at whatever moment it comes.
+    const OfferData data =
+        OfferData::Of({.Id = CampaignId::AutoCampaign, .ExpireTime = DateTime::Now() + TimeSpan::FromSeconds(600.45)});
+    offer->SetCurrentOffer(data);
+    Step();
+    for (int tenth = 0; tenth < 20; ++tenth) {
+        AdvanceSeconds(0.1);
+        const std::int64_t second = _clock->Elapsed().WholeSeconds();
+        const std::string before = offer->Duration();
+        offer->SetCurrentOffer(data);
+        Step();
+        if (_clock->Elapsed().WholeSeconds() == second)
+            EXPECT_EQ(offer->Duration(), before) << "set again " << _clock->Elapsed().TotalSeconds() << " s in";
+    }
+}
+
 TEST_F(MainViewTest, EveryTextOfTheScreenFollowsAChangeOfLanguage)
 {
     _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),

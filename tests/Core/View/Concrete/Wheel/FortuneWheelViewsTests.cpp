@@ -43,7 +43,7 @@ TEST_F(WheelViewsTest, TheSuperWheelButtonCountsItsPeriodDownOnTheClockThroughAS
         return Util::FormatDate(TimeSpan::FromSeconds(static_cast<double>(seconds)));
     };
 
-    view->ShowSuperWheelButton(3, false);
+    view->ShowSuperWheelButton(TimeSpan::FromSeconds(3), false);
     // Read between the steps, half a second past each.
     AdvanceSeconds(0.5);
     std::vector<std::string> shown;
@@ -53,17 +53,39 @@ TEST_F(WheelViewsTest, TheSuperWheelButtonCountsItsPeriodDownOnTheClockThroughAS
         EXPECT_EQ(listener->Finished, second == 3 ? 1 : 0) << second;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{says(3), says(2), says(1), says(0)}));
-    view->ShowSuperWheelButton(-1, false);
+    view->ShowSuperWheelButton(TimeSpan::FromSeconds(-1), false);
     Step();
     EXPECT_EQ(listener->Finished, 2) << "a period already over ends at once";
 
     // A frame held up for half a minute, as a covered or busy screen may be, costs the countdown nothing.
-    view->ShowSuperWheelButton(600, false);
+    view->ShowSuperWheelButton(TimeSpan::FromSeconds(600), false);
     AdvanceSeconds(1.5);
     EXPECT_EQ(view->TimeText(), says(600));
     RunFrame(TimeSpan::FromSeconds(30));
     Step();
     EXPECT_EQ(view->TimeText(), says(570));
+}
+
+TEST_F(WheelViewsTest, TheSuperWheelButtonShownAgainForTheSamePeriodShowsTheSameSeconds)
+{
+    const auto load = [this] {
+        return LoadView<FortuneWheelButtonView, IFortuneWheelButtonView>(ViewName::FortuneWheelButton,
+                                                                         LayerName::BottomUI);
+    };
+    const auto shownOnce = load();
+    const auto shownAgain = load();
+    ASSERT_TRUE(shownOnce && shownAgain);
+    // A period that ends in the middle of a second; the screen's return shows the button again at whatever moment
+    // it comes, with the time left then.
+    const TimeSpan end = _clock->Elapsed() + TimeSpan::FromSeconds(600.45);
+    shownOnce->ShowSuperWheelButton(end - _clock->Elapsed(), false);
+    for (int tenth = 0; tenth < 12; ++tenth) {
+        AdvanceSeconds(0.1);
+        const double at = _clock->Elapsed().TotalSeconds();
+        shownAgain->ShowSuperWheelButton(end - _clock->Elapsed(), false);
+        AdvanceSeconds(1.05);
+        EXPECT_EQ(shownAgain->TimeText(), shownOnce->TimeText()) << "shown again " << at << " s in";
+    }
 }
 
 TEST_F(WheelViewsTest, ATicketPriceOfTenTakesTwoLinesAndAPrizeInMillionsIsShortened)
