@@ -273,7 +273,17 @@ TEST_F(OfferJourney, TheMainScreensCountdownsFallOneSecondASecondAcrossLeavingAn
     ASSERT_TRUE(WaitUntil([&] { return offer() > 0 && wheel() > 0; }))
         << "offer " << TextOf("specialOfferButton", "durationText") << ", wheel "
         << TextOf("wheelButtonHolder", "timeText") << Keep("countdowns");
-    const auto start = Accounts().Clock().UtcNow();
+    // Both countdowns are read in the first frame of a second of the clock, and the time gone between two readings
+    // is counted in those seconds: read at any other moment, a count that changes in the reading's second would
+    // seem a second off.
+    const auto nextSecond = [&] {
+        const std::int64_t second = Accounts().Clock().Elapsed().WholeSeconds();
+        Wait(FrameTime);
+        while (Accounts().Clock().Elapsed().WholeSeconds() == second)
+            Wait(FrameTime);
+        return Accounts().Clock().Elapsed().WholeSeconds();
+    };
+    const std::int64_t start = nextSecond();
     const std::int64_t offerAtStart = offer();
     const std::int64_t wheelAtStart = wheel();
     // Short trips, and one long enough for the store's catalogue to be fetched again meanwhile.
@@ -285,7 +295,7 @@ TEST_F(OfferJourney, TheMainScreensCountdownsFallOneSecondASecondAcrossLeavingAn
         PressBack();
         ASSERT_TRUE(closeWhatGreets()) << Keep("back-on-main");
         Wait(TimeSpan::FromSeconds(1.5));
-        const std::int64_t gone = (Accounts().Clock().UtcNow() - start).WholeSeconds();
+        const std::int64_t gone = nextSecond() - start;
         EXPECT_NEAR(offer(), offerAtStart - gone, 1)
             << "trip " << trip << ": " << TextOf("specialOfferButton", "durationText") << Keep("offer-back");
         EXPECT_NEAR(wheel(), wheelAtStart - gone, 1)
