@@ -8,6 +8,7 @@
 #include "Platform/Quick/RingSparks.h"
 #include "Platform/Quick/RoundedPanel.h"
 #include "Platform/Quick/Text.h"
+#include "Platform/Quick/TilePicture.h"
 #include "Platform/Quick/TintedImage.h"
 #include "Platform/Quick/Visual.h"
 #include "Runtime/Handle.h"
@@ -96,6 +97,7 @@ QQmlEngine& QmlEngine::Get()
         RingBand::Register();
         RingSparks::Register();
         RoundedPanel::Register();
+        TilePicture::Register();
     }
     return *state.Engine;
 }

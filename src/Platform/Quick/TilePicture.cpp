@@ -1,0 +1,349 @@
+#include "Platform/Quick/TilePicture.h"
+
+#include "Platform/Scene/Scene.h"
+#include "Runtime/MainLoop.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Platform {
+
+namespace {
+
+/// What a tile draws, in its units: the marks over its top edge and beside it and its shadow reach out of the tile,
+/// and a unit more takes in their smoothed edges.
+constexpr QRectF Bounds{-2, -20, 150, 208};
+
+/// The tile's parts, in its units.
+constexpr QRectF Shadow{4, 10, 132, 176};
+constexpr QRectF Body{0, 0, 132, 178};
+constexpr QRectF Face{3, 3, 126, 166};
+constexpr qreal BodyRadius = 18;
+constexpr qreal FaceRadius = 15;
+
+/// Pictures kept for all tiles, whatever their looks and scale: a table shows a few dozen looks at two or three
+/// scales. Beyond this, those used longest ago go.
+constexpr std::size_t MostPictures = 128;
+
+struct PictureCache
+{
+    struct Kept
+    {
+        QImage Picture;
+        std::uint64_t Used = 0;
+    };
+    std::unordered_map<QString, Kept> Pictures;
+    std::uint64_t Uses = 0;
+    int Painted = 0;
+
+    /// Lets the half used longest ago go.
+    void Trim()
+    {
+        std::vector<std::uint64_t> uses;
+        uses.reserve(Pictures.size());
+        for (const auto& [key, kept] : Pictures)
+            uses.push_back(kept.Used);
+        auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
+        std::nth_element(uses.begin(), middle, uses.end());
+        std::erase_if(Pictures, [&](const auto& entry) { return entry.second.Used < *middle; });
+    }
+};
+
+/// Kept for a run of the app.
+PictureCache& Cache()
+{
+    return Runtime::RunScoped<PictureCache>();
+}
+
+/// The picture's node and the texture that it draws, which it owns.
+class PictureNode final : public QSGNode
+{
+public:
+    QSGImageNode* Image = nullptr; ///< a child of this node
+    std::unique_ptr<QSGTexture> Texture;
+};
+
+/// A rounded box as Qt Quick's rectangle draws one: `fill` inside, a rim of `rimWidth` in `rim` inside its edge.
+void Box(QPainter& painter, const QRectF& box, qreal radius, const QBrush& fill, const QColor& rim = Qt::transparent,
+         qreal rimWidth = 0)
+{
+    radius = std::min({radius, box.width() / 2, box.height() / 2});
+    QPainterPath outer;
+    outer.addRoundedRect(box, radius, radius);
+    const bool filled = fill.style() != Qt::SolidPattern || fill.color().alpha() > 0;
+    if (rimWidth <= 0 || rim.alpha() == 0) {
+        if (filled)
+            painter.fillPath(outer, fill);
+        return;
+    }
+    const qreal inner = std::max<qreal>(0, radius - rimWidth);
+    QPainterPath inside;
+    inside.addRoundedRect(box.adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth), inner, inner);
+    if (filled) {
+        painter.fillPath(outer, rim);
+        painter.fillPath(inside, fill);
+    } else {
+        painter.fillPath(outer.subtracted(inside), rim);
+    }
+}
+
+/// `text` in `font` on one line, laid out as a Qt Quick text lays out its own.
+struct TextLine
+{
+    TextLine(const QString& text, const QFont& font) : Layout(text, font)
+    {
+        Layout.beginLayout();
+        Line = Layout.createLine();
+        Layout.endLayout();
+    }
+    QSizeF Size() const { return {Line.naturalTextWidth(), Line.height()}; }
+
+    QTextLayout Layout;
+    QTextLine Line;
+};
+
+/// `text` in `font` and `colour`, its box's top middle at `at` (or its middle at `at` when `centred`), as a Qt Quick
+/// text of its own size placed so; an outline in `outline` first, when given.
+void Line(QPainter& painter, const QString& text, const QFont& font, const QColor& colour, QPointF at,
+          bool centred = false, const QColor& outline = Qt::transparent)
+{
+    const TextLine line(text, font);
+    const QSizeF size = line.Size();
+    const QPointF corner(at.x() - size.width() / 2, centred ? at.y() - size.height() / 2 : at.y());
+    if (outline.alpha() > 0) {
+        painter.setPen(outline);
+        for (const QPointF shift : {QPointF(0, 1), QPointF(0, -1), QPointF(1, 0), QPointF(-1, 0)})
+            line.Layout.draw(&painter, corner + shift);
+    }
+    painter.setPen(colour);
+    line.Layout.draw(&painter, corner);
+}
+
+QFont PixelFont(int pixels, const QString& family = {}, QFont::Weight weight = QFont::Normal)
+{
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+TilePicture::TilePicture(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    // The subscription ends with the item.
+    _whileAlive.Add(Scene::Current().OnDraw, [this] { FollowScale(); });
+}
+
+TilePicture::~TilePicture() = default;
+
+void TilePicture::Register()
+{
+    static const bool registered = [] {
+        qmlRegisterType<TilePicture>("Quadrel.Platform", 1, 0, "TilePicture");
+        return true;
+    }();
+    static_cast<void>(registered);
+}
+
+int TilePicture::PicturesPainted()
+{
+    return Cache().Painted;
+}
+
+void TilePicture::FollowScale()
+{
+    // A parent that is scaled does not tell the item: once the scene has placed its items for a frame, the tile looks
+    // whether its scale has changed, before that frame is drawn. Asked while drawing, a change would ask for a
+    // drawing more.
+    Scene& scene = Scene::Current();
+    if (scene.TransformEpoch() == _seenEpoch)
+        return;
+    _seenEpoch = scene.TransformEpoch();
+    if (window() && isVisible() && !_shownKey.isEmpty() && Scale() != _lastScale)
+        update();
+}
+
+QSizeF TilePicture::Scale() const
+{
+    // The lengths of a unit across and down as the window shows them, whatever turns the tile; a flip narrows it
+    // across. Rounded, so that the same place gives the same answer whatever the arithmetic's last bits.
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const auto rounded = [&](qreal x, qreal y) { return std::round(std::hypot(x, y) * ratio * 1024) / 1024; };
+    return {rounded(toWindow.m11(), toWindow.m12()), rounded(toWindow.m21(), toWindow.m22())};
+}
+
+const QString& TilePicture::Key() const
+{
+    if (_key.isEmpty())
+        _key = QStringLiteral("%1 %2 %3%4%5%6%7%8%9%10%11 %12 %13 %14 %15 %16 %17")
+                   .arg(_number)
+                   .arg(_ink.rgba())
+                   .arg(int{_back})
+                   .arg(int{_wild})
+                   .arg(int{_fakeJoker})
+                   .arg(int{_selected})
+                   .arg(int{_picked})
+                   .arg(int{_joinable})
+                   .arg(int{_pick})
+                   .arg(int{_vured})
+                   .arg(int{_covered})
+                   .arg(_ivory.rgba())
+                   .arg(_ivoryShade.rgba())
+                   .arg(_gold.rgba())
+                   .arg(_goldLight.rgba())
+                   .arg(_goldDark.rgba())
+                   .arg(_fontFamily);
+    return _key;
+}
+
+QImage TilePicture::Paint(QSizeF scale) const
+{
+    QImage picture(qCeil(Bounds.width() * scale.width()), qCeil(Bounds.height() * scale.height()),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale.width(), scale.height());
+    painter.translate(-Bounds.topLeft());
+
+    const QString star = QStringLiteral("\u2605");
+    const bool wildBack = _back && _wild;
+    Box(painter, Shadow, BodyRadius, QColor(0, 0, 0, 0x59));
+    Box(painter, Body, BodyRadius, wildBack ? _goldDark : (_back ? QColor(0x0c4a2c) : _ivoryShade),
+        _selected || wildBack ? _gold : (_back ? QColor(0x082f1c) : QColor(0xc9b88c)),
+        _selected ? 6 : (wildBack ? 5 : 2));
+    if (!_covered) {
+        QLinearGradient down(0, Face.top(), 0, Face.bottom());
+        down.setColorAt(0, wildBack ? QColor(0x2a1a4d) : (_back ? QColor(0x1f7a4b) : QColor(0xfffdf6)));
+        down.setColorAt(1, wildBack ? QColor(0x160d2e) : (_back ? QColor(0x145a36) : _ivory));
+        Box(painter, Face, FaceRadius, down);
+        const qreal middle = Face.center().x();
+        if (_back && !_wild) {
+            // A gold diamond pattern down the back
+            for (int row = 0; row < 3; ++row) {
+                painter.save();
+                painter.translate(middle, Face.top() + 28 + row * 44 + 22);
+                painter.rotate(45);
+                Box(painter, QRectF(-22, -22, 44, 44), 4, Qt::transparent, _gold, 3);
+                painter.restore();
+            }
+        }
+        if (wildBack) {
+            // A gold frame inside the rim and a large gold star
+            Box(painter, Face.adjusted(8, 8, -8, -8), 10, Qt::transparent, _goldLight, 3);
+            Line(painter, star, PixelFont(104), _goldLight, Face.center(), true, _goldDark);
+        }
+        if (!_back && !_fakeJoker) {
+            Line(painter, QString::number(_number), PixelFont(100, _fontFamily, QFont::Black), _ink,
+                 {middle, Face.top() + 10});
+            // A little mark of the colour under the numeral, so that colours never depend on hue alone
+            Box(painter, QRectF(middle - 15, Face.top() + 128, 30, 30), 15, Qt::transparent, _ink, 5);
+        }
+        if (_fakeJoker && !_back) {
+            const QRectF medallion(Face.center() - QPointF(48, 48), QSizeF(96, 96));
+            Box(painter, medallion, 48, QColor(0x3b2914), _gold, 5);
+            Line(painter, star, PixelFont(70), _goldLight, medallion.center(), true);
+        }
+    }
+    if (_vured && !_back) {
+        // Worth a star to the table's multiplier when it is played
+        Box(painter, Body, BodyRadius, Qt::transparent, _gold, 7);
+        const QRectF badge(Body.width() - 46, -8, 50, 50);
+        Box(painter, badge, 25, QColor(0x3b2914), _gold, 3);
+        Line(painter, star, PixelFont(36), _goldLight, badge.center(), true);
+    }
+    if (_picked)
+        Box(painter, QRectF(TileSize.width() / 2 - 17, -18, 34, 14), 7, _gold, _goldDark, 2);
+    if (_joinable)
+        Box(painter, Body, BodyRadius, Qt::transparent, QColor(0x7fe0a0), 6);
+    if (_pick)
+        Box(painter, QRectF(TileSize.width() + 10 - 26, (TileSize.height() - 70) / 2, 26, 70), 13, _gold, _goldDark, 2);
+    return picture;
+}
+
+QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* root = static_cast<PictureNode*>(old);
+    const QSizeF scale = window() ? Scale() : QSizeF();
+    // Edge on in a flip, the tile shows nothing.
+    if (scale.width() < 0.01 || scale.height() < 0.01) {
+        delete root;
+        _shownKey.clear();
+        return nullptr;
+    }
+    const bool clocked = Runtime::MainLoop::Exists();
+    const double now = clocked ? Runtime::MainLoop::RealTime() : 0;
+    if (scale != _lastScale) {
+        _lastScale = scale;
+        _scaledAt = now;
+    }
+    const QString& key = Key();
+    if (root && key == _shownKey && scale == _shownScale)
+        return root;
+
+    PictureCache& cache = Cache();
+    const QString scaled = key + QStringLiteral(" @%1x%2").arg(scale.width()).arg(scale.height());
+    auto found = cache.Pictures.find(scaled);
+    const bool moving = clocked && now - _scaledAt < Rest.TotalSeconds();
+    if (found == cache.Pictures.end() && root && key == _shownKey && moving) {
+        // The scale runs: the picture that it has is stretched until the tile rests, and then painted anew.
+        root->Image->setFiltering(QSGTexture::Linear);
+        _stretched = true;
+        if (!_restAsked) {
+            _restAsked = true;
+            const double left = Rest.TotalSeconds() - (now - _scaledAt);
+            Runtime::MainLoop::Schedule(Runtime::TimeSpan::FromSeconds(std::max(left, 0.001)), [self = QPointer(this)] {
+                if (!self)
+                    return;
+                self->_restAsked = false;
+                self->update();
+            });
+        }
+        return root;
+    }
+    if (found == cache.Pictures.end()) {
+        if (cache.Pictures.size() >= MostPictures)
+            cache.Trim();
+        found = cache.Pictures.emplace(scaled, PictureCache::Kept{Paint(scale)}).first;
+        ++cache.Painted;
+    }
+    found->second.Used = ++cache.Uses;
+    const QImage& picture = found->second.Picture;
+    if (!root) {
+        root = new PictureNode;
+        root->Image = window()->createImageNode();
+        root->appendChildNode(root->Image);
+    }
+    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(picture));
+    root->Image->setTexture(texture.get());
+    root->Image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
+    root->Image->setRect(
+        QRectF(Bounds.topLeft(), QSizeF(picture.width() / scale.width(), picture.height() / scale.height())));
+    // Painted at the window's own pixels: copied as it stands, not smoothed again.
+    root->Image->setFiltering(QSGTexture::Nearest);
+    root->Texture = std::move(texture);
+    _shownKey = key;
+    _shownScale = scale;
+    _stretched = false;
+    return root;
+}
+
+} // namespace Platform
