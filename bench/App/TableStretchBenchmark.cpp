@@ -1,0 +1,116 @@
+#include "Player.h"
+#include "SandboxChild.h"
+
+#include "Core/View/Concrete/Startup/GameScene.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace Bench;
+
+/// How long the stretch runs unless QUADREL_BENCH_STRETCH_SECONDS asks for another length.
+constexpr int DefaultStretchSeconds = 8;
+/// Before the stretch, so that the turn's first moves have settled.
+constexpr std::chrono::milliseconds Lead{500};
+/// How long the player may wait for the turn of the stretch to come.
+constexpr std::chrono::seconds TurnLimit{120};
+
+/// The items that the window draws: those that are shown, whose opacity and their parents' is above 0, and that
+/// have contents of their own, counted by the view (the QML file) that holds them.
+struct DrawnItems
+{
+    int All = 0;
+    std::map<std::string, int> ByView;
+
+    void Count(const QQuickItem& item)
+    {
+        if (!item.isVisible() || item.opacity() <= 0)
+            return;
+        if (item.flags() & QQuickItem::ItemHasContents) {
+            ++All;
+            ++ByView[ViewOf(item)];
+        }
+        for (const QQuickItem* child : item.childItems())
+            Count(*child);
+    }
+
+    /// The type of the nearest item, from this one up, that a view's QML file made, shared widgets aside.
+    static std::string ViewOf(const QQuickItem& item)
+    {
+        for (const QQuickItem* up = &item; up; up = up->parentItem()) {
+            const std::string type = up->metaObject()->className();
+            const auto made = type.find("_QML");
+            if (made != std::string::npos && !type.starts_with("Label"))
+                return type.substr(0, made);
+        }
+        return "(no view)";
+    }
+};
+
+/// The table over a fixed stretch of a hand played with bots, in this process on the software renderer: a new
+/// player sits down by play now, and once the turn is another seat's (argument 0) or the player's own (1), the
+/// stretch runs for `DefaultStretchSeconds`. It reports the items drawn, by view, the frames and drawings a second,
+/// and the share of a core. Under callgrind (`valgrind --tool=callgrind --instr-atstart=no`) only the stretch is
+/// counted, whatever the machine's load: compare two builds by their instructions over the same stretch. Offscreen,
+/// or in the real window of DISPLAY when `RealWindowFiguresVariable` is set, as for the still screens.
+void TableStretch(benchmark::State& state)
+{
+    Gui();
+    QTemporaryDir data;
+    Platform::DesktopSession session(
+        {.DataFolder = data.filePath("app").toStdString(), .SettingsOverride = SandboxChild::SettingsFile()});
+    session.StartFrames();
+    session.Window().Window().show();
+    Player player(session);
+    session.Start([] { Quadrel::Core::StartGame().Forget(); });
+    if (!player.Tap("acceptButton") || !player.Tap("guestButton") ||
+        !player.RunUntil([&] { return player.Shown("playNowButton") != nullptr; })) {
+        state.SkipWithError("the new player never reached the main screen");
+        return;
+    }
+    player.CloseWhatTheFirstVisitOpens();
+    if (!player.Tap("playNowButton") || !player.RunUntil([&] { return player.RackTiles() >= 14; })) {
+        state.SkipWithError("the new player was never dealt a hand");
+        return;
+    }
+    const char* whose = state.range(0) == 1 ? "mine" : "other";
+    if (!player.RunUntil([&] { return SandboxChild::Ask("turn") == whose; }, TurnLimit)) {
+        state.SkipWithError("the turn of the stretch never came");
+        return;
+    }
+    const int asked = qEnvironmentVariableIntValue("QUADREL_BENCH_STRETCH_SECONDS");
+    const std::chrono::seconds stretch{asked > 0 ? asked : DefaultStretchSeconds};
+    DrawnItems drawn;
+    Cost cost;
+    for (auto _ : state) {
+        Idle(Lead);
+        drawn.Count(*session.Window().Window().contentItem());
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+        cost = player.Measure(std::chrono::milliseconds::zero(), stretch);
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT("table stretch");
+    }
+    std::printf("\n%d items drawn at the start of the stretch:", drawn.All);
+    for (const auto& [view, count] : drawn.ByView)
+        std::printf(" %s %d", view.c_str(), count);
+    std::printf("\n%lld s: %.2f %% of a core, %.1f frames and %.1f drawings a second, %.1f MiB resident\n\n",
+                static_cast<long long>(stretch.count()), cost.Cpu * 100, cost.FramesPerSecond, cost.DrawsPerSecond,
+                cost.ResidentMiB);
+    state.counters["drawn_items"] = drawn.All;
+    state.counters["cpu_%"] = cost.Cpu * 100;
+    state.counters["frames_per_s"] = cost.FramesPerSecond;
+    state.counters["draws_per_s"] = cost.DrawsPerSecond;
+}
+BENCHMARK(TableStretch)->Arg(0)->Arg(1)->ArgName("own_turn")->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
