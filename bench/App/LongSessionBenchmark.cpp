@@ -1,9 +1,6 @@
 #include "Player.h"
 #include "SandboxChild.h"
 
-#include "Core/View/Concrete/Startup/GameScene.h"
-
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -100,21 +97,11 @@ void LongSession(benchmark::State& state)
     std::vector<double> earlyHeap;
     std::vector<double> earlyResident;
     for (auto _ : state) {
-        QTemporaryDir data;
-        Platform::DesktopSession session(
-            {.DataFolder = data.filePath("app").toStdString(), .SettingsOverride = SandboxChild::SettingsFile()});
-        session.StartFrames();
-        session.Window().Window().show();
-        Player player(session);
-        session.Start([] { Quadrel::Core::StartGame().Forget(); });
-        if (!player.Tap("acceptButton") || !player.Tap("guestButton") ||
-            !player.RunUntil([&] { return player.Shown("playNowButton") != nullptr; })) {
-            state.SkipWithError("the player never reached the main screen");
-            return;
-        }
-        player.CloseWhatTheFirstVisitOpens();
-        if (!player.Tap("playNowButton") || !player.RunUntil([&] { return player.RackTiles() >= 14; })) {
-            state.SkipWithError("the player was never dealt a hand");
+        FreshProgram program;
+        Player player(program.Session());
+        program.StartGame();
+        if (const std::string failure = player.SitDownAsANewGuest(); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
             return;
         }
         const auto dealt = [] { return std::stoi(SandboxChild::Ask("hands")); };

@@ -1,7 +1,9 @@
 #include "Player.h"
+#include "SandboxChild.h"
 
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
+#include "Core/View/Concrete/Startup/GameScene.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QEventLoop>
@@ -84,6 +86,18 @@ void Idle(std::chrono::milliseconds span)
     pause.exec();
 }
 
+FreshProgram::FreshProgram() :
+    _session({.DataFolder = _data.filePath("app").toStdString(), .SettingsOverride = SandboxChild::SettingsFile()})
+{
+    _session.StartFrames();
+    _session.Window().Window().show();
+}
+
+void FreshProgram::StartGame()
+{
+    _session.Start([] { Quadrel::Core::StartGame().Forget(); });
+}
+
 QQuickItem* Player::Shown(const char* field) const
 {
     std::vector<QQuickItem*> items;
@@ -164,6 +178,16 @@ void Player::CloseWhatTheFirstVisitOpens()
             return;
         Idle(1s);
     }
+}
+
+std::string Player::SitDownAsANewGuest()
+{
+    if (!Tap("acceptButton") || !Tap("guestButton") || !RunUntil([&] { return Shown("playNowButton") != nullptr; }))
+        return "the player never reached the main screen";
+    CloseWhatTheFirstVisitOpens();
+    if (!Tap("playNowButton") || !RunUntil([&] { return RackTiles() >= 14; }))
+        return "the player was never dealt a hand";
+    return {};
 }
 
 std::size_t Player::RackTiles() const

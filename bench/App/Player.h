@@ -3,6 +3,7 @@
 #include "Platform/Quick/DesktopSession.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -63,6 +64,21 @@ struct Cost
     double ResidentMiB = 0;
 };
 
+/// The program in this process on a data folder of its own, against the sandbox's servers in their process, its
+/// frames running and its window shown; the game starts in it at `StartGame`.
+class FreshProgram
+{
+public:
+    FreshProgram();
+
+    Platform::DesktopSession& Session() { return _session; }
+    void StartGame();
+
+private:
+    QTemporaryDir _data;
+    Platform::DesktopSession _session;
+};
+
 /// The game in this process on the real clock and the host's own frames, driven by the pointer like a player.
 class Player
 {
@@ -84,6 +100,10 @@ public:
     /// A visit to the main screen brings the campaigns' popups one after another (a gift to claim, the day's bonus and
     /// its notice, an offer): claims, collects or closes each as a player would, until none comes for a while.
     void CloseWhatTheFirstVisitOpens();
+
+    /// A new player's way from the terms to a table: signed in as a guest, the first visit's popups dealt with, seated
+    /// by play now until the hand is dealt. Empty when seated, else where the way stopped.
+    std::string SitDownAsANewGuest();
 
     /// Tiles drawn in the player's own rack.
     std::size_t RackTiles() const;

@@ -3,8 +3,6 @@
 #include "SandboxChild.h"
 #include "bench/App/BareWindow/FifteenTiles.h"
 
-#include "Core/View/Concrete/Startup/GameScene.h"
-
 #include <QCoreApplication>
 #include <QProcess>
 #include <QQmlComponent>
@@ -104,15 +102,11 @@ bool WaitForTurn(Player& player, const char* whose)
 /// when the road was cut short; the message says where.
 std::string PlayTheRoad(Figures& figures)
 {
-    QTemporaryDir data;
-    Platform::DesktopSession session(
-        {.DataFolder = data.filePath("app").toStdString(), .SettingsOverride = SandboxChild::SettingsFile()});
-    session.StartFrames();
-    session.Window().Window().show();
-    Player player(session);
+    FreshProgram program;
+    Player player(program.Session());
     figures[Loop.Name].push_back(player.Measure(SettleTime, MeasureTime));
 
-    session.Start([] { Quadrel::Core::StartGame().Forget(); });
+    program.StartGame();
     if (!player.RunUntil([&] { return player.Shown("acceptButton") != nullptr; }))
         return "the terms never showed";
     figures[Terms.Name].push_back(player.Measure(SettleTime, MeasureTime));

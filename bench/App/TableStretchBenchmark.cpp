@@ -1,11 +1,8 @@
 #include "Player.h"
 #include "SandboxChild.h"
 
-#include "Core/View/Concrete/Startup/GameScene.h"
-
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -65,21 +62,12 @@ struct DrawnItems
 void TableStretch(benchmark::State& state)
 {
     Gui();
-    QTemporaryDir data;
-    Platform::DesktopSession session(
-        {.DataFolder = data.filePath("app").toStdString(), .SettingsOverride = SandboxChild::SettingsFile()});
-    session.StartFrames();
-    session.Window().Window().show();
+    FreshProgram program;
+    Platform::DesktopSession& session = program.Session();
     Player player(session);
-    session.Start([] { Quadrel::Core::StartGame().Forget(); });
-    if (!player.Tap("acceptButton") || !player.Tap("guestButton") ||
-        !player.RunUntil([&] { return player.Shown("playNowButton") != nullptr; })) {
-        state.SkipWithError("the new player never reached the main screen");
-        return;
-    }
-    player.CloseWhatTheFirstVisitOpens();
-    if (!player.Tap("playNowButton") || !player.RunUntil([&] { return player.RackTiles() >= 14; })) {
-        state.SkipWithError("the new player was never dealt a hand");
+    program.StartGame();
+    if (const std::string failure = player.SitDownAsANewGuest(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
         return;
     }
     const char* whose = state.range(0) == 1 ? "mine" : "other";
