@@ -141,16 +141,40 @@ QFont PixelFont(int pixels, const QString& family = {}, QFont::Weight weight = Q
     return font;
 }
 
+/// The tiles alive in a run of the app, which one listener of the scene's drawing visits: a listener for each would
+/// cost each frame a call through the event for every tile.
+struct LiveTiles
+{
+    std::vector<TilePicture*> Tiles;
+    Runtime::Subscriptions WhileRunning;
+};
+
+LiveTiles& Live()
+{
+    return Runtime::RunScoped<LiveTiles>();
+}
+
 } // namespace
 
 TilePicture::TilePicture(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    // The subscription ends with the item.
-    _whileAlive.Add(Scene::Current().OnDraw, [this] { FollowScale(); });
+    // The scene first, so that it outlives the listener.
+    Scene& scene = Scene::Current();
+    LiveTiles& live = Live();
+    if (live.Tiles.empty())
+        live.WhileRunning.Add(scene.OnDraw, [&live] {
+            for (TilePicture* tile : live.Tiles)
+                tile->FollowScale();
+        });
+    live.Tiles.push_back(this);
 }
 
-TilePicture::~TilePicture() = default;
+TilePicture::~TilePicture()
+{
+    StopWaitingForRest();
+    std::erase(Live().Tiles, this);
+}
 
 void TilePicture::Register()
 {
@@ -168,6 +192,10 @@ int TilePicture::PicturesPainted()
 
 void TilePicture::FollowScale()
 {
+    // A stretched tile that has rested long enough is painted at its scale in the drawing of a frame that runs anyway,
+    // such as the turn ring's next step: a wake-up of its own would cost a frame and a drawing more.
+    if (_stretched && Runtime::MainLoop::RealTime() - _scaledAt >= Rest.TotalSeconds())
+        update();
     // A parent that is scaled does not tell the item: once the scene has placed its items for a frame, the tile looks
     // whether its scale has changed, before that frame is drawn. Asked while drawing, a change would ask for a
     // drawing more.
@@ -177,6 +205,12 @@ void TilePicture::FollowScale()
     _seenEpoch = scene.TransformEpoch();
     if (window() && isVisible() && !_shownKey.isEmpty() && Scale() != _lastScale)
         update();
+}
+
+void TilePicture::StopWaitingForRest()
+{
+    Runtime::MainLoop::Unschedule(_restWake);
+    _restWake = Runtime::TimerId::None;
 }
 
 QSizeF TilePicture::Scale() const
@@ -287,6 +321,8 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (scale.width() < 0.01 || scale.height() < 0.01) {
         delete root;
         _shownKey.clear();
+        _stretched = false;
+        StopWaitingForRest();
         return nullptr;
     }
     const bool clocked = Runtime::MainLoop::Exists();
@@ -296,8 +332,13 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         _scaledAt = now;
     }
     const QString& key = Key();
-    if (root && key == _shownKey && scale == _shownScale)
+    if (root && key == _shownKey && scale == _shownScale) {
+        // Back at the scale of its picture
+        root->Image->setFiltering(QSGTexture::Nearest);
+        _stretched = false;
+        StopWaitingForRest();
         return root;
+    }
 
     PictureCache& cache = Cache();
     const QString scaled = key + QStringLiteral(" @%1x%2").arg(scale.width()).arg(scale.height());
@@ -307,16 +348,12 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         // The scale runs: the picture that it has is stretched until the tile rests, and then painted anew.
         root->Image->setFiltering(QSGTexture::Linear);
         _stretched = true;
-        if (!_restAsked) {
-            _restAsked = true;
-            const double left = Rest.TotalSeconds() - (now - _scaledAt);
-            Runtime::MainLoop::Schedule(Runtime::TimeSpan::FromSeconds(std::max(left, 0.001)), [self = QPointer(this)] {
-                if (!self)
-                    return;
-                self->_restAsked = false;
+        // Should no frame come, the tile wakes the loop itself, later.
+        StopWaitingForRest();
+        _restWake = Runtime::MainLoop::Schedule(RestWake, [self = QPointer(this)] {
+            if (self)
                 self->update();
-            });
-        }
+        });
         return root;
     }
     if (found == cache.Pictures.end()) {
@@ -343,6 +380,7 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     _shownKey = key;
     _shownScale = scale;
     _stretched = false;
+    StopWaitingForRest();
     return root;
 }
 

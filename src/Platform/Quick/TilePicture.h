@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Subscriptions.h"
+#include "Runtime/MainLoop.h"
 #include "Runtime/TimeSpan.h"
 
 #include <QColor>
@@ -48,6 +48,8 @@ public:
     static constexpr QSizeF TileSize{136, 184};
     /// How long a tile's scale stays put before the tile counts as at rest and is painted at it.
     static constexpr Runtime::TimeSpan Rest = Runtime::TimeSpan::FromMilliseconds(120);
+    /// How long after its scale last changed a stretched tile wakes the loop to be painted, when no frame has run.
+    static constexpr Runtime::TimeSpan RestWake = Runtime::TimeSpan::FromMilliseconds(600);
 
     explicit TilePicture(QQuickItem* parent = nullptr);
     ~TilePicture() override;
@@ -57,6 +59,9 @@ public:
 
     /// Pictures painted by every tile in this run of the app: what changes of looks and scale cost.
     static int PicturesPainted();
+    /// Asks for a drawing when the tile's scale has changed since it was last drawn, or when it has come to rest; the
+    /// scene's drawing calls it at each frame.
+    void FollowScale();
     /// Whether the tile shows a stretched picture, painted for another scale, until it rests.
     bool Stretched() const { return _stretched; }
 
@@ -112,8 +117,8 @@ private:
         update();
         Q_EMIT looksChanged();
     }
-    /// Asks for a drawing when the tile's scale has changed since it was last drawn.
-    void FollowScale();
+
+    void StopWaitingForRest();
     /// The window's pixels to a unit of the tile, across and down.
     QSizeF Scale() const;
     /// What sets this tile's picture apart from another's at the same scale.
@@ -147,9 +152,8 @@ private:
     QSizeF _lastScale;
     double _scaledAt = 0;
     bool _stretched = false;
-    bool _restAsked = false;
+    Runtime::TimerId _restWake = Runtime::TimerId::None;
     std::uint64_t _seenEpoch = 0;
-    Runtime::Subscriptions _whileAlive;
 };
 
 } // namespace Platform
