@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include <fstream>
 #include <string>
@@ -208,7 +209,12 @@ Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds
     const QMetaObject::Connection counting =
         QObject::connect(&_session.Window().Window(), &QQuickWindow::afterRendering, [&] { ++draws; });
     const auto began = std::chrono::steady_clock::now();
+    // Under callgrind with its instrumentation off at the start, each measured span is counted alone.
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_START_INSTRUMENTATION;
     Idle(span);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT("measured span");
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
     QObject::disconnect(counting);
     return {.Cpu = (ProcessorTime() - before) / wall,
