@@ -2,10 +2,9 @@ import QtQuick
 import Quadrel.Platform
 
 // A ring round a pill-shaped item that pulses slowly between two opacities to draw the eye, on the beat of
-// `PulseClock`. Each step repaints whatever lies under the ring, so the ring is shown through small windows that follow
-// its band: a step repaints the band, not the whole button inside it. The ring is painted once into a picture, which
-// each step copies through the windows. On a button the windows are too short for Qt's raster engine to hand their
-// painting out to its threads.
+// `PulseClock`. The ring is painted once into a picture, which each step copies over whatever lies under it: one
+// rectangle of the window, which the renderer works through far more cheaply than the many that windows onto the band
+// alone would make, though it repaints the button inside the ring as well.
 Item {
     id: ring
     property color color: "white"
@@ -53,7 +52,7 @@ Item {
     Component.onCompleted: count(running)
     Component.onDestruction: count(false)
 
-    // The rim's picture, shown through small windows that follow its band.
+    // The rim's picture.
     RoundedPanel {
         anchors.fill: parent
         radius: Math.min(width, height) / 2

@@ -199,32 +199,6 @@ std::optional<RoundedPanel::Frame> RoundedPanel::FrameWindows(qreal pixels) cons
     return frame;
 }
 
-std::vector<QRectF> RoundedPanel::RimWindows() const
-{
-    // Each round end in three: a corner above and one below, each as tall as half the radius and starting where the
-    // outer edge has come in at that height, and between them a strip as wide as the rim reaches in there (and a
-    // unit more, for its smoothed edge). Then the straight runs, which reach a unit further in than the rim. The
-    // windows meet on whole units, so that where the scene is not scaled they neither overlap nor leave a gap.
-    const qreal w = width();
-    const qreal h = height();
-    const qreal radius = std::min(w, h) / 2;
-    const qreal end = std::round(radius);
-    const qreal cornerHeight = std::round(radius / 2);
-    const qreal corner = std::floor(radius - std::sqrt(0.75) * radius);
-    const qreal reach = radius - std::sqrt(std::max(0.0, std::pow(radius - _borderWidth, 2) - radius * radius / 4)) + 1;
-    const qreal run = std::max(0.0, w - 2 * end);
-    std::vector<QRectF> windows;
-    for (const bool mirrored : {false, true}) {
-        const auto at = [&](qreal inset, qreal width) { return mirrored ? w - inset - width : inset; };
-        windows.emplace_back(at(corner, end - corner), 0, end - corner, cornerHeight);
-        windows.emplace_back(at(0, std::ceil(reach)), cornerHeight, std::ceil(reach), h - 2 * cornerHeight);
-        windows.emplace_back(at(corner, end - corner), h - cornerHeight, end - corner, cornerHeight);
-    }
-    windows.emplace_back(end, 0, run, _borderWidth + 1);
-    windows.emplace_back(end, h - (_borderWidth + 1), run, _borderWidth + 1);
-    return windows;
-}
-
 QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (width() <= 0 || height() <= 0 || !window()) {
@@ -274,7 +248,10 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
                             edge(window.bottom(), height(), offset.y(), whole.height()) - 1))
             .intersected(whole);
     };
-    const std::optional<Frame> frame = _rimOnly ? std::optional(Frame{RimWindows(), {}, {}}) : FrameWindows(pixels);
+    // A rim with nothing inside is one picture: a change of its opacity then marks one rectangle of the window, where
+    // windows onto its band made every item under and over it work through a region of many rectangles, which cost
+    // the renderer more than the pixels that the windows spared.
+    const std::optional<Frame> frame = _rimOnly ? std::nullopt : FrameWindows(pixels);
     if (!frame) {
         show(whole, whole, smoothing);
         return root;

@@ -17,9 +17,8 @@ namespace Platform {
 /// touches it, however little of it the repaint covers. Where the fill is alike across, a panel taller than its
 /// corners paints and keeps only the pictures of its corners and sides, and draws what lies between them from one
 /// column of pixels each: a popup's frame costs a few corners, not its whole area, at each step of its scaling in.
-/// With `rimOnly` it shows the rim of a pill (its radius half its height) through small windows that follow the rim,
-/// so that a change of its opacity repaints the rim and not what it encloses. In QML: `import Quadrel.Platform` and
-/// `RoundedPanel`. Not final, since QML derives from it.
+/// With `rimOnly` it is a rim round nothing, kept as one picture whatever its shape. In QML: `import Quadrel.Platform`
+/// and `RoundedPanel`. Not final, since QML derives from it.
 class RoundedPanel : public QQuickItem
 {
     Q_OBJECT
@@ -104,8 +103,6 @@ private:
     /// and between the sides, each drawn from one column (a panel no wider than two corners keeps its top and bottom
     /// whole). Nothing otherwise.
     std::optional<Frame> FrameWindows(qreal pixels) const;
-    /// The windows onto the rim of a pill, in the item's units.
-    std::vector<QRectF> RimWindows() const;
 
     QColor _colour = Qt::transparent;
     QPointer<QObject> _gradient;

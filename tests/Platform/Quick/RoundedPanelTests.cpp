@@ -159,13 +159,14 @@ TEST_F(RoundedPanelTest, ItPaintsItsPictureOnlyWhenItsLooksOrScaleChange)
     EXPECT_EQ(_panel->PicturesPainted(), 3) << "a new colour and a new scale paint it again";
 }
 
-TEST_F(RoundedPanelTest, ARimOnlyPanelShowsTheWholeRimThroughItsWindowsWithNoSeam)
+TEST_F(RoundedPanelTest, ARimOnlyPanelShowsTheWholeRimAsOnePicture)
 {
     Show("rimOnly: true");
     const QImage shown = Grabbed(1, 0);
     const PictureDifference apart = Compare(shown, Painted(Qt::transparent, 1, 0));
     EXPECT_LE(apart.Worst, 48);
-    EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200) << "the windows cover the rim once each, with no seam";
+    EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200);
+    EXPECT_EQ(_panel->PixelsKept(), shown.width() * shown.height()) << "one picture of the whole, not pieces";
 }
 
 } // namespace
