@@ -43,17 +43,18 @@ public:
 
     void DisposeContext(TContext context) override
     {
-        for (const TContext child : GetChildContexts(context))
-            DisposeContext(child);
-        const Table* table = _contexts.Find(context);
-        if (!table)
-            return;
-        // A service's Dispose may register or look up in this very context, so the walk goes over a copy.
-        const Table snapshot = *table;
-        for (const auto& [type, entry] : snapshot)
-            if (const auto disposable = std::dynamic_pointer_cast<IDisposable>(entry.Base))
-                disposable->Dispose();
-        _contexts.Remove(context);
+        DisposeChildContexts(context);
+        if (const Table* table = _contexts.Find(context)) {
+            // A service's Dispose may register or look up in this very context, so the walk goes over a copy.
+            const Table snapshot = *table;
+            for (const auto& [type, entry] : snapshot)
+                if (const auto disposable = std::dynamic_pointer_cast<IDisposable>(entry.Base))
+                    disposable->Dispose();
+            _contexts.Remove(context);
+        }
+        // A service's Dispose may also begin another child context: a sign-in that its end finishes switches the
+        // screen, and the new screen registers its services. They go too, or they would keep each other alive.
+        DisposeChildContexts(context);
     }
 
     void SetContextParent(TContext context, TContext parent) override
@@ -64,6 +65,20 @@ public:
     }
 
     TContext GetParent(TContext context) const { return _parents.ValueOr(context, TContext{}); }
+
+    /// Disposing contexts may begin others; this many rounds of that are followed, and what the last one begins stays.
+    static constexpr int MaxChildDisposalRounds = 8;
+
+    void DisposeChildContexts(TContext context)
+    {
+        for (int round = 0; round < MaxChildDisposalRounds; ++round) {
+            const std::vector<TContext> children = GetChildContexts(context);
+            if (children.empty())
+                return;
+            for (const TContext child : children)
+                DisposeContext(child);
+        }
+    }
 
     /// A snapshot, so that the caller may dispose what it lists. Only contexts that have a table are found.
     std::vector<TContext> GetChildContexts(TContext context) const

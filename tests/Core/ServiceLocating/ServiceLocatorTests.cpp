@@ -38,9 +38,12 @@ public:
             _log->push_back(_name);
         if (OnDispose)
             OnDispose();
+        Held.reset();
     }
 
     std::function<void()> OnDispose;
+    /// Let go of in Dispose, as a service lets go of what may hold it in turn.
+    std::shared_ptr<Runtime::Object> Held;
 
 private:
     Log* _log = nullptr;
@@ -133,6 +136,34 @@ TEST_F(ServiceLocatorTest, ChildContextsAreDisposedFirst)
     _master->Add<IGreeter>(Scope::Game, Make("game"));
     _master->DisposeContext(Scope::Menu);
     EXPECT_THAT(_log, ElementsAre("game", "menu"));
+}
+
+TEST_F(ServiceLocatorTest, AContextBegunWhileAnotherIsDisposedIsDisposedToo)
+{
+    // Disposing the table's screen ends a sign-in whose end switches to the login screen, which registers its
+    // services; disposing the shared services may begin a screen as well. Each holds itself until it is disposed.
+    std::weak_ptr<Greeter> login, menu;
+    const auto game = Make("game");
+    game->OnDispose = [&] {
+        const auto made = Make("login");
+        made->Held = made;
+        login = made;
+        _master->Add<IGreeter>(Scope::Login, made);
+    };
+    _master->Add<IGreeter>(Scope::Game, game);
+    const auto shared = Make("shared");
+    shared->OnDispose = [&] {
+        const auto made = Make("menu");
+        made->Held = made;
+        menu = made;
+        _master->Add<IGreeter>(Scope::Menu, made);
+    };
+    _master->Add<IGreeter>(Scope::Master, shared);
+    _master->DisposeContext(Scope::Master);
+    EXPECT_THAT(_log, ElementsAre("game", "login", "shared", "menu"));
+    _master.reset();
+    EXPECT_TRUE(login.expired()) << "the screen begun while the table's was disposed outlived the master";
+    EXPECT_TRUE(menu.expired()) << "the screen begun while the shared services were disposed outlived the master";
 }
 
 TEST_F(ServiceLocatorTest, AServiceMayUseItsContextWhileBeingDisposed)
