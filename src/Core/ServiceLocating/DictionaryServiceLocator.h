@@ -5,6 +5,12 @@
 #include "Runtime/IDisposable.h"
 #include "Runtime/OrderedMap.h"
 
+#include <algorithm>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
 namespace Pellacor::ServiceLocating {
 
 /// The master locator: one table of registrations per context, in registration order, and the parent links between
@@ -44,14 +50,29 @@ public:
     void DisposeContext(TContext context) override
     {
         DisposeChildContexts(context);
-        if (const Table* table = _contexts.Find(context)) {
+        // A service's Dispose may register in this very context again, also after a disposal of it that the first
+        // one set off has removed its table (a sign-in that the end finishes switches to the same screen anew): what
+        // a round registers goes in the next one, and the table goes once a round finds nothing new.
+        std::vector<std::pair<std::type_index, std::shared_ptr<Object>>> disposed;
+        for (int round = 0; round < MaxDisposalRounds; ++round) {
+            const Table* table = _contexts.Find(context);
+            if (!table)
+                break;
             // A service's Dispose may register or look up in this very context, so the walk goes over a copy.
             const Table snapshot = *table;
-            for (const auto& [type, entry] : snapshot)
+            bool found = false;
+            for (const auto& [type, entry] : snapshot) {
+                if (!entry.Base || std::ranges::find(disposed, std::pair(type, entry.Base)) != disposed.end())
+                    continue;
+                found = true;
+                disposed.emplace_back(type, entry.Base);
                 if (const auto disposable = std::dynamic_pointer_cast<IDisposable>(entry.Base))
                     disposable->Dispose();
-            _contexts.Remove(context);
+            }
+            if (!found)
+                break;
         }
+        _contexts.Remove(context);
         // A service's Dispose may also begin another child context: a sign-in that its end finishes switches the
         // screen, and the new screen registers its services. They go too, or they would keep each other alive.
         DisposeChildContexts(context);
@@ -66,12 +87,13 @@ public:
 
     TContext GetParent(TContext context) const { return _parents.ValueOr(context, TContext{}); }
 
-    /// Disposing contexts may begin others; this many rounds of that are followed, and what the last one begins stays.
-    static constexpr int MaxChildDisposalRounds = 8;
+    /// Disposing contexts may begin others or register in themselves again; this many rounds of that are followed,
+    /// and what the last one begins stays.
+    static constexpr int MaxDisposalRounds = 8;
 
     void DisposeChildContexts(TContext context)
     {
-        for (int round = 0; round < MaxChildDisposalRounds; ++round) {
+        for (int round = 0; round < MaxDisposalRounds; ++round) {
             const std::vector<TContext> children = GetChildContexts(context);
             if (children.empty())
                 return;

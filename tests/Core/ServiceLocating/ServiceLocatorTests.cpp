@@ -166,6 +166,28 @@ TEST_F(ServiceLocatorTest, AContextBegunWhileAnotherIsDisposedIsDisposedToo)
     EXPECT_TRUE(menu.expired()) << "the screen begun while the shared services were disposed outlived the master";
 }
 
+TEST_F(ServiceLocatorTest, AContextBegunAnewWhileItIsDisposedIsDisposedToo)
+{
+    // Disposing the table's screen ends a sign-in whose end switches to the table anew: the switch disposes the screen
+    // that is going (the same one, removing its table) and registers the new screen's services in its place.
+    std::weak_ptr<Greeter> fresh;
+    const auto game = Make("game");
+    game->OnDispose = [&, switched = false]() mutable {
+        if (std::exchange(switched, true))
+            return;
+        _master->DisposeContext(Scope::Game);
+        const auto made = Make("fresh");
+        made->Held = made;
+        fresh = made;
+        _master->Add<IGreeter>(Scope::Game, made);
+    };
+    _master->Add<IGreeter>(Scope::Game, game);
+    _master->DisposeContext(Scope::Master);
+    EXPECT_THAT(_log, ElementsAre("game", "game", "fresh"));
+    _master.reset();
+    EXPECT_TRUE(fresh.expired()) << "the screen begun anew while it was disposed outlived the master";
+}
+
 TEST_F(ServiceLocatorTest, AServiceMayUseItsContextWhileBeingDisposed)
 {
     const auto first = Make("first");
