@@ -1622,6 +1622,9 @@ TEST_P(SoakVerdicts, CatchAPlantedFault)
     Play(2);
     ASSERT_THAT(Failures(), testing::Not(testing::IsEmpty())) << "the soak passed over the planted fault";
     EXPECT_THAT(Failures().front(), testing::HasSubstr(verdict));
+    // The fault goes before the app does, so that it quits from a screen at rest.
+    WatchFrames({});
+    Wait(TimeSpan::FromSeconds(3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Planted, SoakVerdicts,
