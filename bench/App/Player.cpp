@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Bench {
@@ -200,6 +201,25 @@ std::size_t Player::RackTiles() const
     return tiles;
 }
 
+namespace {
+
+/// Under `perf record --control fifo:FIFO -D -1`, QUADREL_BENCH_PERF_CONTROL=FIFO and QUADREL_BENCH_PERF_SPAN=N
+/// record the Nth measured span of the real window's road alone (0 the empty frame loop, 3 the main screen).
+void TellPerf(const char* command)
+{
+    static int span = -1;
+    if (!InRealWindow() || qEnvironmentVariableIsEmpty("QUADREL_BENCH_PERF_CONTROL"))
+        return;
+    if (std::string_view(command) == "enable")
+        ++span;
+    if (span != qEnvironmentVariableIntValue("QUADREL_BENCH_PERF_SPAN"))
+        return;
+    std::ofstream control(qEnvironmentVariable("QUADREL_BENCH_PERF_CONTROL").toStdString());
+    control << command << '\n';
+}
+
+} // namespace
+
 Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds span)
 {
     Idle(settle);
@@ -212,7 +232,9 @@ Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds
     // Under callgrind with its instrumentation off at the start, each measured span is counted alone.
     CALLGRIND_ZERO_STATS;
     CALLGRIND_START_INSTRUMENTATION;
+    TellPerf("enable");
     Idle(span);
+    TellPerf("disable");
     CALLGRIND_STOP_INSTRUMENTATION;
     CALLGRIND_DUMP_STATS_AT("measured span");
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
