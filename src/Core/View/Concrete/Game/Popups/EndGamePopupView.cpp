@@ -5,8 +5,12 @@
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
+#include "Runtime/IClock.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Quadrel::Core {
 
@@ -148,19 +152,30 @@ void EndGamePopupView::SetInfoText()
 
 Platform::Routine EndGamePopupView::Countdown()
 {
-    if (const auto listener = _listener.Lock())
-        listener->UpdateCountDown(static_cast<int>(_remainingTime.WholeSeconds()));
-    while (_remainingTime >= TimeSpan::Zero()) {
-        if (const auto listener = _listener.Lock())
-            listener->UpdateCountDown(static_cast<int>(_remainingTime.WholeSeconds()));
-        SetInfoText();
-        _remainingTime -= Tick;
-        co_await Platform::Wait::Seconds{Tick.TotalSeconds()};
-        if (_remainingTime < Tick && _disposeRequired) {
+    // The steps fall on the clock's whole seconds, where the timer rhythm and the other countdowns step too, so that a
+    // second costs the table one frame, however far into a second the hand ended. A step shows the whole seconds from
+    // its whole second to the end; the next hand is asked for at the end itself, as the player was told.
+    const double start = Clock::Current().Elapsed().TotalSeconds();
+    const double end = start + _remainingTime.TotalSeconds();
+    const double origin = std::floor(start);
+    while (true) {
+        const double second = std::floor(std::max(origin, Clock::Current().Elapsed().TotalSeconds()));
+        const auto shown = static_cast<std::int64_t>(std::floor(end - second));
+        if (shown < 0)
+            break;
+        if (shown == 0 && _disposeRequired) {
+            if (const double left = end - Clock::Current().Elapsed().TotalSeconds(); left > 0)
+                co_await Platform::Wait::RealSeconds{left};
             _countdown = {};
             EndAction();
             co_return;
         }
+        _remainingTime = TimeSpan::FromSeconds(static_cast<double>(shown));
+        if (const auto listener = _listener.Lock())
+            listener->UpdateCountDown(static_cast<int>(shown));
+        SetInfoText();
+        _remainingTime -= Tick;
+        co_await Platform::Wait::NextWholeSecond{};
     }
     _countdown = {};
 }

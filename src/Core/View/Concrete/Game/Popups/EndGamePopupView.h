@@ -15,7 +15,8 @@ namespace Quadrel::Core {
 
 /// The result popup's looks. Fields of its QML: `popupWrapper`, `fadeGroup`, `playerAreaContainer`, the rows
 /// `area0` (the winner's layout) to `area4` with their own fields (`nameText`, `chipText`, `levelText`, `crown`,
-/// `resultText`), `infoText`, `leaveButton` and `browseTableButton`. The countdown runs in game time.
+/// `resultText`), `infoText`, `leaveButton` and `browseTableButton`. The countdown steps on the clock's whole
+/// seconds.
 class EndGamePopupView final : public AnimatedPopupMonoView, public IEndGamePopupView
 {
 public:

@@ -14,9 +14,12 @@
 #include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/IClock.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -134,6 +137,36 @@ TEST_F(TablePopupViewsTest, TheResultShowsTheWinnerLiterallyAndCountsDownToTheNe
         view->Dispose();
         Step();
     }
+}
+
+// The result's countdown steps with the table's other countdowns, on the clock's whole seconds, so that a second costs
+// one frame however far into a second the hand ended; the next hand is still asked for once the seconds told have run.
+TEST_F(TablePopupViewsTest, TheResultsCountdownStepsOnTheClocksWholeSecondsAndAsksForTheNextHandAtItsEnd)
+{
+    _texts->SetCurrentLanguageCode("en");
+    const auto view = Load<EndGamePopupView, IEndGamePopupView>(ViewName::EndGamePopup);
+    const auto listener = New<EndListener>();
+    view->SetEndGamePopupListener(listener);
+    Await(view->Show());
+    const double intoTheSecond = Runtime::Clock::Current().Elapsed().TotalSeconds();
+    AdvanceSeconds(1.6 - (intoTheSecond - std::floor(intoTheSecond)));
+    view->Fill({Player(1, "Mert", 5), Player(2, "Ayşe", 5)}, 1'000, true, 0, false, ActiveGameModel::GameMode::Default);
+    view->DisposeAfterCountdown();
+    Step();
+    EXPECT_EQ(listener->Remaining, 4);
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(listener->Remaining, 4);
+    AdvanceSeconds(0.1);
+    EXPECT_EQ(listener->Remaining, 3) << "the step waits for the whole second, not for a second from the start";
+    EXPECT_NE(view->InfoText().find('3'), std::string::npos);
+    AdvanceSeconds(2);
+    EXPECT_EQ(listener->Remaining, 1);
+    AdvanceSeconds(1.3);
+    EXPECT_TRUE(listener->Heard.empty()) << "the next hand was asked for before its four seconds had run";
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(listener->Heard, std::vector<std::string>{"new game"});
+    view->Dispose();
+    Step();
 }
 
 TEST_F(TablePopupViewsTest, ADrawLeavesTheWinnersRowOutAndTheBrowseToggleFadesThePopup)
