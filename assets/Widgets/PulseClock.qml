@@ -5,7 +5,9 @@ import Quadrel.Platform
 // The one beat of every slow pulse on screen. A pulse needs twelve steps a second, not the display's sixty, and the
 // pulses that run together step together, so that one frame draws them all. The beat runs while anything pulses, and
 // it wakes only at the steps where some pulse shows another brightness: at the others nothing would be drawn, and
-// every wake-up of an idle app costs the processor more than the step itself.
+// every wake-up of an idle app costs the processor more than the step itself. The steps fall on a grid of the clock
+// that has a step on each of its whole seconds, where the countdowns step: a pulse that steps there shares their
+// frame and their picture.
 QtObject {
     id: clock
     // How many pulses run now.
@@ -14,7 +16,12 @@ QtObject {
     // steps, as though the beat had woken at each one.
     property real time: 0
     readonly property int stepsPerSecond: 12
-    readonly property int step: Math.floor(1000 / stepsPerSecond)
+    readonly property real step: 1000 / stepsPerSecond
+    // The steps of the clock's grid (`BeatTimer.beatNow`) at which the pulses began, at which `time` stands, and at
+    // which the beat goes off next.
+    property real origin: 0
+    property real at: 0
+    property real next: 0
     // The pulses that run, each with its `period` in milliseconds and the number of brightnesses that it shows now,
     // `shownLevels`.
     property var pulses: []
@@ -32,6 +39,11 @@ QtObject {
     }
 
     function join(pulse) {
+        if (pulses.length === 0) {
+            origin = beat.beatNow(stepsPerSecond);
+            at = origin;
+            time = 0;
+        }
         if (pulse && !pulses.includes(pulse))
             pulses.push(pulse);
         pulsing = pulses.length;
@@ -67,20 +79,28 @@ QtObject {
         }
         return most;
     }
+    // Moves `time` on to the step `to` of the grid.
+    function reach(to) {
+        at = to;
+        time = (at - origin) * step;
+    }
     // Sets the beat for the next change. A pulse that joins or leaves, or a backdrop that comes or goes, sets it
-    // again from now.
+    // again from the step that has come, where the pulses stand by then.
     function plan() {
         beat.stop();
         if (pulses.length === 0)
             return;
-        beat.interval = stepsToNextChange() * step;
-        beat.start();
+        const now = beat.beatNow(stepsPerSecond);
+        if (now > at)
+            reach(now);
+        next = at + stepsToNextChange();
+        beat.startAt(next, stepsPerSecond);
     }
 
     // A timer of the app's own: QML's own wakes the loop several times for each of its time-outs.
     property BeatTimer beat: BeatTimer {
         onTriggered: {
-            clock.time += interval;
+            clock.reach(clock.next);
             clock.plan();
         }
     }

@@ -1,8 +1,12 @@
 #include "Platform/Quick/BeatTimer.h"
 
+#include "Runtime/IClock.h"
+
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Platform {
 
@@ -35,10 +39,31 @@ void BeatTimer::SetInterval(int interval)
 
 void BeatTimer::start()
 {
+    StartIn(std::max(0, _interval));
+}
+
+void BeatTimer::StartIn(int milliseconds)
+{
     const bool was = _timer.isActive();
-    _timer.start(std::max(0, _interval));
+    _timer.start(milliseconds);
     if (!was)
         Q_EMIT runningChanged();
+}
+
+double BeatTimer::beatNow(int beatsPerSecond) const
+{
+    const Runtime::TimeSpan now = Runtime::Clock::Current().Elapsed();
+    return static_cast<double>(now.Ticks() * std::max(beatsPerSecond, 1) / Runtime::TimeSpan::TicksPerSecond);
+}
+
+void BeatTimer::startAt(double beat, int beatsPerSecond)
+{
+    // Whole milliseconds, rounded up as the frames' timer rounds its own: both go off in the same pass of the loop
+    // when they aim at the same moment, and neither finds its moment not yet come.
+    const double due = beat * Runtime::TimeSpan::TicksPerSecond / std::max(beatsPerSecond, 1);
+    const double ticks = std::max(0.0, due - static_cast<double>(Runtime::Clock::Current().Elapsed().Ticks()));
+    const double wait = std::ceil(ticks / Runtime::TimeSpan::TicksPerMillisecond);
+    StartIn(static_cast<int>(std::min(wait, static_cast<double>(std::numeric_limits<int>::max()))));
 }
 
 void BeatTimer::stop()
