@@ -87,6 +87,8 @@ void Component::Synchronize()
     const bool live = _node && _node->ActiveInHierarchy() && !_destroyed && _enabled;
     if (live && !_live) {
         _live = true;
+        if (Ticks() && !_ticking)
+            Scene::Current().Tick(*this);
         Guarded([&] { OnEnable(); });
     } else if (!live && _live) {
         _live = false;

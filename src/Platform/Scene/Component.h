@@ -4,6 +4,7 @@
 #include "Platform/Scene/RoutineHandle.h"
 #include "Runtime/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +17,8 @@ class Node;
 /// becomes active and enabled; `Start` before its first `Update`; then `Update` and `LateUpdate` every frame;
 /// `OnDisable` when it stops being active and enabled; `OnDestroy` once, at the end of the frame in which it or its
 /// node was destroyed, if it ever woke. Every callback is guarded: an exception is reported and the frame goes on.
+/// A component whose type has none of `Update`, `LateUpdate` and `UpdateDueIn` costs the frames nothing once it has
+/// started.
 ///
 /// Made by `Node::Add`, owned by its node, and reached by others through `Handle`s.
 class Component : public virtual Object
@@ -46,11 +49,6 @@ public:
     /// A copy for a node made from a prototype. By default a component cannot be copied, which `Clone` reports.
     virtual std::shared_ptr<Component> Clone() const;
 
-    /// How soon `Update` or `LateUpdate` has work again, in seconds of real time: 0 for the next frame, nothing for
-    /// not until input, a message or a timer comes. Asked at the end of every frame while the component is live; the
-    /// loop sleeps while nothing anywhere is due. A component that polls in its per-frame callbacks must say here when
-    /// they next matter: by default nothing is.
-    virtual std::optional<double> UpdateDueIn() const { return std::nullopt; }
     /// For `UpdateDueIn` of a countdown that shows whole seconds, with `secondsLeft` to go: when it shows the next one.
     static double UntilNextWholeSecond(double secondsLeft);
 
@@ -58,8 +56,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// The node or one of its ancestors has a new parent.
@@ -72,6 +68,23 @@ protected:
 private:
     friend class Node;
     friend class Scene;
+
+    // The per-frame callbacks are private here, so that an override never calls these empty ones: reaching one of
+    // them tells that the component's type has no such work, and the scene stops visiting it for that.
+    virtual void Update() { _ownUpdate = false; }
+    virtual void LateUpdate() { _ownLateUpdate = false; }
+    /// How soon `Update` or `LateUpdate` has work again, in seconds of real time: 0 for the next frame, nothing for
+    /// not until input, a message or a timer comes. Asked at the end of every frame while the component is live; the
+    /// loop sleeps while nothing anywhere is due. A component that polls in its per-frame callbacks must say here when
+    /// they next matter: by default nothing is.
+    virtual std::optional<double> UpdateDueIn() const
+    {
+        _ownDueIn = false;
+        return std::nullopt;
+    }
+    /// Whether the frames still have to visit it: it has not started, or it has a per-frame callback of its own, as
+    /// far as it is known yet.
+    bool Ticks() const { return !_started || _ownUpdate || _ownLateUpdate || _ownDueIn; }
 
     /// Brings the callbacks in line with the node's state: wakes, enables or disables as needed.
     void Synchronize();
@@ -86,6 +99,13 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _destroyPending = false;
+    bool _ownUpdate = true;
+    bool _ownLateUpdate = true;
+    mutable bool _ownDueIn = true;
+    /// In the scene's list of the components that the frames visit.
+    bool _ticking = false;
+    /// The order of registration with the scene, which is the order of the updates.
+    std::uint64_t _sequence = 0;
     std::vector<std::shared_ptr<Detail::RoutineState>> _routines;
 };
 

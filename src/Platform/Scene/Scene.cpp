@@ -164,9 +164,56 @@ std::shared_ptr<Node> Scene::RemoveRoot(Node& node)
 
 void Scene::Register(const std::shared_ptr<Component>& component)
 {
+    component->_sequence = ++_lastSequence;
     _components.push_back(component);
     // It starts in the next frame.
     MainLoop::RequestFrame();
+}
+
+void Scene::Tick(Component& component)
+{
+    component._ticking = true;
+    const std::uint64_t sequence = component._sequence;
+    if (_ticking.empty() || _ticking.back().Sequence < sequence) {
+        _ticking.push_back({sequence, Self(&component)});
+        return;
+    }
+    const auto at = std::ranges::lower_bound(_ticking, sequence, {}, &Ticking::Sequence);
+    _ticking.insert(at, {sequence, Self(&component)});
+    ++_tickingInsertions;
+}
+
+void Scene::CompactTicking()
+{
+    std::erase_if(_ticking, [](const Ticking& entry) {
+        const auto component = entry.Target.lock();
+        if (component && component->_live && component->Ticks())
+            return false;
+        if (component)
+            component->_ticking = false;
+        return true;
+    });
+}
+
+void Scene::VisitTicking(std::uint64_t last, void (Component::*run)())
+{
+    std::uint64_t visited = 0;
+    std::size_t next = 0;
+    std::uint64_t insertions = _tickingInsertions;
+    for (;;) {
+        // A callback may have put a component in the list before the next one: the place is found again by order.
+        if (insertions != _tickingInsertions) {
+            insertions = _tickingInsertions;
+            next = static_cast<std::size_t>(std::ranges::upper_bound(_ticking, visited, {}, &Ticking::Sequence) -
+                                            _ticking.begin());
+        }
+        if (next >= _ticking.size() || _ticking[next].Sequence > last)
+            return;
+        visited = _ticking[next].Sequence;
+        const auto component = _ticking[next++].Target.lock();
+        if (component)
+            (component.get()->*run)();
+    }
 }
 
 void Scene::QueueDestroy(Node& node)
@@ -182,11 +229,9 @@ void Scene::QueueDestroy(Component& component)
 void Scene::Update()
 {
     HookApplication();
-    std::erase_if(_components, [](const auto& weak) { return weak.expired(); });
-    const auto components = _components;
-    for (const auto& weak : components)
-        if (const auto component = weak.lock())
-            component->RunStartAndUpdate();
+    CompactTicking();
+    // What is registered from here on starts in the next frame.
+    VisitTicking(_lastSequence, &Component::RunStartAndUpdate);
 }
 
 void Scene::Animate()
@@ -196,10 +241,7 @@ void Scene::Animate()
 
 void Scene::LateUpdate()
 {
-    const auto components = _components;
-    for (const auto& weak : components)
-        if (const auto component = weak.lock())
-            component->RunLateUpdate();
+    VisitTicking(_lastSequence, &Component::RunLateUpdate);
     FitCanvases();
     NotifySizes();
     OnDraw.RaiseGuarded();
@@ -222,8 +264,8 @@ void Scene::AskForNextFrame() const
         return;
     }
     std::optional<double> soonest;
-    for (const auto& weak : _components) {
-        const auto component = weak.lock();
+    for (std::size_t index = 0; index < _ticking.size(); ++index) {
+        const auto component = _ticking[index].Target.lock();
         if (!component || !component->IsActiveAndEnabled())
             continue;
         std::optional<double> due;
@@ -250,6 +292,7 @@ void Scene::FlushDestroyed()
         _doomedComponents.clear();
         for (const auto& node : nodes)
             node->Retire();
+        _componentsRetired = _componentsRetired || !components.empty() || !nodes.empty();
         for (const auto& component : components) {
             component->Retire();
             if (Node* node = component->_node) {
@@ -259,6 +302,8 @@ void Scene::FlushDestroyed()
         }
         MarkChanged();
     }
+    if (std::exchange(_componentsRetired, false))
+        std::erase_if(_components, [](const auto& weak) { return weak.expired(); });
 }
 
 void Scene::NotifySizes()

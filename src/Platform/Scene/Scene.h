@@ -96,6 +96,13 @@ private:
     void AddRoot(std::shared_ptr<Node> node, std::optional<std::size_t> index = std::nullopt);
     std::shared_ptr<Node> RemoveRoot(Node& node);
     void Register(const std::shared_ptr<Component>& component);
+    /// Puts a component that has become live, and may have per-frame work, in its place among those the frames visit.
+    void Tick(Component& component);
+    /// Leaves out of the frames' visits the components that are gone, not live, or known to have nothing to do.
+    void CompactTicking();
+    /// Visits the listed components registered up to `last` in their order, including one that becomes live meanwhile
+    /// further down that order.
+    void VisitTicking(std::uint64_t last, void (Component::*run)());
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
 
@@ -115,7 +122,19 @@ private:
     PointerInput _pointer;
     std::vector<std::shared_ptr<Node>> _roots;
     std::shared_ptr<Node> _notRendered;
+    /// Every registered component, for what is told to all of them.
     std::vector<std::weak_ptr<Component>> _components;
+    struct Ticking
+    {
+        std::uint64_t Sequence;
+        std::weak_ptr<Component> Target;
+    };
+    /// The live components that have not started or have per-frame work of their own, in the order of registration.
+    std::vector<Ticking> _ticking;
+    /// Grows with every insertion into `_ticking` made out of order, so that a visit finds its place again.
+    std::uint64_t _tickingInsertions = 0;
+    std::uint64_t _lastSequence = 0;
+    bool _componentsRetired = false;
     std::vector<std::shared_ptr<Node>> _doomedNodes;
     std::vector<std::shared_ptr<Component>> _doomedComponents;
     std::uint64_t _revision = 1;

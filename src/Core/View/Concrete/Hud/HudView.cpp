@@ -300,7 +300,7 @@ void HudView::DrawBoostStyle(bool active)
 
 std::optional<double> HudView::UpdateDueIn() const
 {
-    std::optional<double> due = MonoView::UpdateDueIn();
+    std::optional<double> due;
     const auto sooner = [&due](double in) { due = std::min(due.value_or(in), in); };
     // The booster's countdown shows whole seconds: the next one is due when the fraction of this one has run out.
     if (_boostFinish) {
@@ -316,7 +316,6 @@ std::optional<double> HudView::UpdateDueIn() const
 
 void HudView::Update()
 {
-    MonoView::Update();
     if (_boostFinish)
         RefreshBoostCountdown();
     if (_shopBounceStart)

@@ -45,7 +45,6 @@ std::optional<double> VedozoGameEndPopUpView::UpdateDueIn() const
 
 void VedozoGameEndPopUpView::Update()
 {
-    MonoView::Update();
     const double turn = RotateDegreesPerSecond * Runtime::MainLoop::DeltaTime();
     for (const char* profile : {"firstProfile", "secondProfile"})
         if (QQuickItem* item = OptionalField(profile)) {

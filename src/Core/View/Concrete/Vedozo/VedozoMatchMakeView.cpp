@@ -50,7 +50,6 @@ std::optional<double> VedozoMatchMakeView::UpdateDueIn() const
 
 void VedozoMatchMakeView::Update()
 {
-    MonoView::Update();
     const double turn = RotateDegreesPerSecond * Runtime::MainLoop::DeltaTime();
     for (const char* field : {"rotateObject0", "rotateObject1"})
         if (QQuickItem* item = OptionalField(field))

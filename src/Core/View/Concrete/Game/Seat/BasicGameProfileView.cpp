@@ -213,7 +213,6 @@ std::int64_t BasicGameProfileView::RingStep(double elapsed)
 
 void BasicGameProfileView::Update()
 {
-    ObjectView::Update();
     if (_canAnimateTimer)
         StepTimer();
 }

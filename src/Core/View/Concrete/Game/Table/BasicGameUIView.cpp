@@ -41,12 +41,11 @@ void BasicGameUIView::Awake()
 
 std::optional<double> BasicGameUIView::UpdateDueIn() const
 {
-    return _pot && _pot->IsCounting() ? std::optional(0.0) : BaseGameUIView::UpdateDueIn();
+    return _pot && _pot->IsCounting() ? std::optional(0.0) : std::nullopt;
 }
 
 void BasicGameUIView::Update()
 {
-    BaseGameUIView::Update();
     if (_pot)
         _pot->Step(Runtime::MainLoop::DeltaTime());
 }
