@@ -163,9 +163,10 @@ TilePicture::TilePicture(QQuickItem* parent) : QQuickItem(parent)
     Scene& scene = Scene::Current();
     LiveTiles& live = Live();
     if (live.Tiles.empty())
-        live.WhileRunning.Add(scene.OnDraw, [&live] {
+        live.WhileRunning.Add(scene.OnDraw, [&live, &scene] {
+            const std::uint64_t epoch = scene.TransformEpoch();
             for (TilePicture* tile : live.Tiles)
-                tile->FollowScale();
+                tile->FollowScale(epoch);
         });
     live.Tiles.push_back(this);
 }
@@ -190,7 +191,7 @@ int TilePicture::PicturesPainted()
     return Cache().Painted;
 }
 
-void TilePicture::FollowScale()
+void TilePicture::FollowScale(std::uint64_t transformEpoch)
 {
     // A stretched tile that has rested long enough is painted at its scale in the drawing of a frame that runs anyway,
     // such as the turn ring's next step: a wake-up of its own would cost a frame and a drawing more.
@@ -199,10 +200,9 @@ void TilePicture::FollowScale()
     // A parent that is scaled does not tell the item: once the scene has placed its items for a frame, the tile looks
     // whether its scale has changed, before that frame is drawn. Asked while drawing, a change would ask for a
     // drawing more.
-    Scene& scene = Scene::Current();
-    if (scene.TransformEpoch() == _seenEpoch)
+    if (transformEpoch == _seenEpoch)
         return;
-    _seenEpoch = scene.TransformEpoch();
+    _seenEpoch = transformEpoch;
     if (window() && isVisible() && !_shownKey.isEmpty() && Scale() != _lastScale)
         update();
 }
