@@ -49,7 +49,7 @@ PlaneTransform* TransformOf(QQuickItem& item)
     return transform;
 }
 
-/// From the item's own y-down coordinates to the window's.
+/// From the item's own y-down coordinates to the window's; gives the item its size on the way.
 Affine2 ItemToWindow(const Node& node, const Visual& visual, QQuickItem& item)
 {
     Affine2 itemToNode;
@@ -68,6 +68,12 @@ Affine2 ItemToWindow(const Node& node, const Visual& visual, QQuickItem& item)
     const Vector2 centre = camera.Position();
     const Affine2 worldToWindow{scale, 0, 0, -scale, screen.X / 2 - centre.X * scale, screen.Y / 2 + centre.Y * scale};
     return worldToWindow * node.LocalToWorld() * itemToNode;
+}
+
+void Place(const Node& node, const Visual& visual, QQuickItem& item)
+{
+    const Affine2 m = ItemToWindow(node, visual, item);
+    TransformOf(item)->Set(QTransform(m.A, m.B, m.C, m.D, m.E, m.F));
 }
 
 } // namespace
@@ -110,11 +116,24 @@ void SceneItem::Synchronize()
         LayOutPositioners(*this);
     if (_drawnRevision == scene.Revision() && _drawnCamera == scene.MainCamera().Revision())
         return;
+    const bool rearranged = _arranged != scene.ArrangementRevision() || _drawnCamera != scene.MainCamera().Revision();
     _drawnRevision = scene.Revision();
     _drawnCamera = scene.MainCamera().Revision();
+    _arranged = scene.ArrangementRevision();
+    // A node that moves while its item is placed is placed again at the next drawing.
+    const std::uint64_t epoch = scene.TransformEpoch();
+    if (rearranged)
+        Arrange();
+    else
+        PlaceMoved();
+    _placedEpoch = epoch;
+}
 
+void SceneItem::Arrange()
+{
+    _shown.clear();
     std::unordered_set<QQuickItem*> shown;
-    for (const Placement& placement : scene.DrawingOrder()) {
+    for (const Placement& placement : Scene::Current().DrawingOrder()) {
         for (Visual* visual : placement.Target->GetAll<Visual>()) {
             QQuickItem* item = visual->Item();
             if (!item || !visual->IsActiveAndEnabled())
@@ -124,16 +143,28 @@ void SceneItem::Synchronize()
                 item->setParentItem(root);
             item->setZ(static_cast<qreal>(placement.TreeIndex));
             item->setOpacity(placement.Opacity);
-            const Affine2 m = ItemToWindow(*placement.Target, *visual, *item);
-            TransformOf(*item)->Set(QTransform(m.A, m.B, m.C, m.D, m.E, m.F));
+            Place(*placement.Target, *visual, *item);
             item->setVisible(true);
             shown.insert(item);
+            _shown.push_back({Self(placement.Target), Self(visual)});
         }
     }
     for (const auto& [sorting, root] : _roots)
         for (QQuickItem* child : root->childItems())
             if (!shown.contains(child))
                 child->setVisible(false);
+}
+
+void SceneItem::PlaceMoved()
+{
+    for (const Shown& entry : _shown) {
+        const auto node = entry.Target.lock();
+        const auto visual = entry.Look.lock();
+        if (!node || !visual || node->MovedAt() <= _placedEpoch)
+            continue;
+        if (QQuickItem* item = visual->Item())
+            Place(*node, *visual, *item);
+    }
 }
 
 } // namespace Platform

@@ -7,12 +7,18 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace Platform {
 
+class Node;
+class Visual;
+
 /// Draws the scene: one child item for each (sorting layer, order) in use, stacked in that order, and under each the
 /// items of the visuals that sort there, in tree order. A visual whose sorting changes moves to another of these
-/// roots. Brought in line with the scene once a frame, and only when something changed.
+/// roots. Brought in line with the scene once a frame, and only when something changed: when only nodes moved, only
+/// the items of the nodes that moved are placed again.
 class SceneItem final : public QQuickItem
 {
 public:
@@ -26,11 +32,25 @@ public:
     QQuickItem* RootOf(Sorting sorting) const;
 
 private:
+    struct Shown
+    {
+        std::weak_ptr<Node> Target;
+        std::weak_ptr<Visual> Look;
+    };
+
     QQuickItem* MakeRoot(Sorting sorting);
+    /// Stacks, places and shows the items of every visual drawn, and hides the others.
+    void Arrange();
+    /// Places again the items of the nodes that moved since the last placing.
+    void PlaceMoved();
 
     std::map<Sorting, QQuickItem*> _roots;
+    /// The visuals whose items are shown, as the last arrangement found them.
+    std::vector<Shown> _shown;
     std::uint64_t _drawnRevision = 0;
     std::uint64_t _drawnCamera = 0;
+    std::uint64_t _arranged = 0;
+    std::uint64_t _placedEpoch = 0;
     /// Ends the drawing with the item.
     Runtime::Subscriptions _whileAlive;
 };

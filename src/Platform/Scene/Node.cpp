@@ -218,13 +218,18 @@ void Node::Adopt(std::shared_ptr<Node> child, std::optional<std::size_t> index)
 {
     child->_parent = this;
     const auto at = std::min(index.value_or(_children.size()), _children.size());
+    Node& adopted = *child;
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
-    Scene::Current().MarkTransformsChanged();
+    Scene& scene = Scene::Current();
+    scene.MarkTransformsChanged();
+    adopted.ForgetWorld(scene.TransformEpoch());
 }
 
 std::shared_ptr<Node> Node::Release()
 {
-    Scene::Current().MarkTransformsChanged();
+    Scene& scene = Scene::Current();
+    scene.MarkTransformsChanged();
+    ForgetWorld(scene.TransformEpoch());
     if (!_parent)
         return Scene::Current().RemoveRoot(*this);
     auto& siblings = _parent->_children;
@@ -287,9 +292,21 @@ void Node::Retire()
     }
 }
 
-void Node::Changed() const
+void Node::Changed()
 {
-    Scene::Current().MarkTransformsChanged();
+    Scene& scene = Scene::Current();
+    scene.MarkMoved();
+    ForgetWorld(scene.TransformEpoch());
+}
+
+void Node::ForgetWorld(std::uint64_t epoch)
+{
+    if (!_worldKnown)
+        return;
+    _worldKnown = false;
+    _movedAt = epoch;
+    for (const auto& child : _children)
+        child->ForgetWorld(epoch);
 }
 
 void Node::SetSorting(std::optional<Sorting> sorting)

@@ -7,6 +7,7 @@
 #include "Platform/Scene/Vector2.h"
 #include "Platform/Scene/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,9 @@ public:
 
     /// From this node's space to the world's, in the plane.
     const Affine2& LocalToWorld() const;
+    /// The scene's transform epoch at which this node's place in the world, or its rectangle, last changed: with its
+    /// own transform or rectangle, or one of its ancestors'.
+    std::uint64_t MovedAt() const { return _movedAt; }
     Vector3 TransformPoint(Vector3 local) const;
     /// From the world's space to this node's; a flattened axis maps to 0.
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -202,7 +206,10 @@ private:
     void RefreshActive();
     void NotifyParentChanged();
     void Retire();
-    void Changed() const;
+    /// The node's transform or rectangle has changed.
+    void Changed();
+    /// Forgets the world transforms of the node and the nodes below it, which then moved at `epoch`.
+    void ForgetWorld(std::uint64_t epoch);
     Vector2 AnchorReference() const;
     Rect ParentRect() const;
     void ComputeWorld() const;
@@ -227,7 +234,10 @@ private:
     bool _rendered = true;
     Vector2 _notifiedSize{};
 
-    mutable std::uint64_t _worldEpoch = 0;
+    /// Whether `_world` is the node's transform to the world. A node whose transform is known has known ones all
+    /// the way up, so a node found forgotten has had the nodes below it forgotten as well.
+    mutable bool _worldKnown = false;
+    std::uint64_t _movedAt = 0;
     mutable Affine2 _world;
     mutable float _worldZ = 0;
     mutable float _worldZScale = 1;

@@ -86,7 +86,7 @@ Vector3 Node::LossyScale() const
 
 const Affine2& Node::LocalToWorld() const
 {
-    if (_worldEpoch != Scene::Current().TransformEpoch())
+    if (!_worldKnown)
         ComputeWorld();
     return _world;
 }
@@ -104,7 +104,7 @@ void Node::ComputeWorld() const
         _worldZ = local.Z;
         _worldZScale = _scale.Z;
     }
-    _worldEpoch = Scene::Current().TransformEpoch();
+    _worldKnown = true;
 }
 
 Vector3 Node::TransformPoint(Vector3 local) const

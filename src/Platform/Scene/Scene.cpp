@@ -116,6 +116,18 @@ std::vector<Node*> Scene::OverlapPoint(Vector2 world, std::initializer_list<std:
 
 void Scene::MarkChanged()
 {
+    ++_arrangement;
+    MarkRevised();
+}
+
+void Scene::MarkMoved()
+{
+    ++_transformEpoch;
+    MarkRevised();
+}
+
+void Scene::MarkRevised()
+{
     ++_revision;
     // A change between frames, made by input or by Qt, is drawn in the next frame; one made in a frame is seen to at
     // its end.
@@ -147,8 +159,10 @@ void Scene::AddRoot(std::shared_ptr<Node> node, std::optional<std::size_t> index
 {
     node->_parent = nullptr;
     const auto at = std::min(index.value_or(_roots.size()), _roots.size());
+    Node& added = *node;
     _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
     MarkTransformsChanged();
+    added.ForgetWorld(_transformEpoch);
 }
 
 std::shared_ptr<Node> Scene::RemoveRoot(Node& node)

@@ -73,8 +73,11 @@ public:
 
     /// Changes whenever anything that is drawn may have changed. A change between frames asks for a frame.
     std::uint64_t Revision() const { return _revision; }
+    /// Changes whenever what is drawn may have changed in more than where nodes are and how large: the tree, which
+    /// nodes are active or drawn, sortings, opacities, visuals.
+    std::uint64_t ArrangementRevision() const { return _arrangement; }
     void MarkChanged();
-    /// Changes whenever a transform or the tree changes, and with it every cached world transform.
+    /// Changes whenever a transform, a rectangle or the tree changes.
     std::uint64_t TransformEpoch() const { return _transformEpoch; }
     void MarkTransformsChanged();
 
@@ -94,6 +97,9 @@ private:
 
     void Walk(const std::function<void(Node&)>& visit) const;
     void AddRoot(std::shared_ptr<Node> node, std::optional<std::size_t> index = std::nullopt);
+    /// A node's transform or rectangle has changed, and nothing else.
+    void MarkMoved();
+    void MarkRevised();
     std::shared_ptr<Node> RemoveRoot(Node& node);
     void Register(const std::shared_ptr<Component>& component);
     /// Puts a component that has become live, and may have per-frame work, in its place among those the frames visit.
@@ -138,6 +144,7 @@ private:
     std::vector<std::shared_ptr<Node>> _doomedNodes;
     std::vector<std::shared_ptr<Component>> _doomedComponents;
     std::uint64_t _revision = 1;
+    std::uint64_t _arrangement = 1;
     std::uint64_t _transformEpoch = 1;
     std::uint64_t _fittedCamera = 0;
     /// The revision whose sizes have been told to the components.

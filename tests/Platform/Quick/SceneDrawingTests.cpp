@@ -105,6 +105,38 @@ TEST_F(SceneDrawingTest, WorldObjectsAndCanvasesDrawInTheGlobalSortingOrder)
     EXPECT_EQ(PixelAt(ScreenOf({3, 0, 0})), Panel); // the tile sorts below the middle canvas
 }
 
+TEST_F(SceneDrawingTest, ANodeThatMovesOrResizesTakesTheItemsBelowItAlong)
+{
+    const auto holder = Node::Create("holder");
+    holder->SetSorting(Sorting{SortingLayer::Tile, 0});
+    const auto tile = Node::Create("tile", holder.get());
+    tile->Add<Visual>(MakeItem("Rectangle { color: '#f6f0dc' }"));
+    const auto box = Node::Create("box", _canvas.get());
+    box->SetAnchors({0, 0}, {0, 0});
+    box->SetPivot({0, 0});
+    box->SetSizeDelta({100, 100});
+    const auto fill = Node::Create("fill", box.get());
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    fill->Add<Visual>(MakeItem("Rectangle { color: '#3050c0' }"));
+    Step();
+    const QColor blue("#3050c0");
+    const Vector2 inside = ScreenOf(box->TransformPoint({50, 50, 0}));
+    const Vector2 past = ScreenOf(box->TransformPoint({250, 250, 0}));
+    EXPECT_EQ(PixelAt(inside), blue);
+    EXPECT_EQ(PixelAt(past), Felt);
+    EXPECT_EQ(PixelAt(ScreenOf({-0.3f, 0, 0})), Ivory);
+
+    // The moved node's own transform is read before the drawing, which then still finds that it moved.
+    holder->SetPosition({-5, 2, 0});
+    EXPECT_EQ(tile->Position().XY(), Vector2(-5, 2));
+    box->SetSizeDelta({300, 300});
+    Step();
+    EXPECT_EQ(PixelAt(ScreenOf({-5, 2, 0})), Ivory);
+    EXPECT_EQ(PixelAt(ScreenOf({-0.3f, 0, 0})), Felt);
+    EXPECT_EQ(PixelAt(past), blue);
+}
+
 TEST_F(SceneDrawingTest, ATileDraggedAcrossLayersKeepsThePointerAndDrawsAboveTheCanvas)
 {
     QQuickWindow& window = _window->Window();
