@@ -5,6 +5,7 @@
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/MainLoop.h"
 
 #include <QMatrix4x4>
 #include <QQuickTransform>
@@ -14,6 +15,16 @@
 
 namespace Platform {
 namespace {
+
+struct PlacingCount
+{
+    std::uint64_t Count = 0;
+};
+
+std::uint64_t& PlacingsSoFar()
+{
+    return Runtime::RunScoped<PlacingCount>().Count;
+}
 
 /// Places an item by a plane transform that the scene computes.
 class PlaneTransform final : public QQuickTransform
@@ -26,6 +37,7 @@ public:
         if (transform == _transform)
             return;
         _transform = transform;
+        ++PlacingsSoFar();
         update();
     }
 
@@ -49,16 +61,24 @@ PlaneTransform* TransformOf(QQuickItem& item)
     return transform;
 }
 
+void Resize(QQuickItem& item, QSizeF size)
+{
+    if (item.size() == size)
+        return;
+    item.setSize(size);
+    ++PlacingsSoFar();
+}
+
 /// From the item's own y-down coordinates to the window's; gives the item its size on the way.
 Affine2 ItemToWindow(const Node& node, const Visual& visual, QQuickItem& item)
 {
     Affine2 itemToNode;
     if (node.IsRect()) {
         const Rect rect = node.LocalRect();
-        item.setSize({rect.Width, rect.Height});
+        Resize(item, {rect.Width, rect.Height});
         itemToNode = {1, 0, 0, -1, rect.X, rect.Y + rect.Height};
     } else {
-        item.setSize({visual.PixelSize.X, visual.PixelSize.Y});
+        Resize(item, {visual.PixelSize.X, visual.PixelSize.Y});
         const float k = 1 / Visual::PixelsPerUnit;
         itemToNode = {k, 0, 0, -k, -visual.PixelSize.X / 2 * k, visual.PixelSize.Y / 2 * k};
     }
@@ -84,6 +104,11 @@ SceneItem::SceneItem(QQuickItem* parent) : QQuickItem(parent)
 }
 
 SceneItem::~SceneItem() = default;
+
+std::uint64_t SceneItem::Placings()
+{
+    return PlacingsSoFar();
+}
 
 QQuickItem* SceneItem::RootOf(Sorting sorting) const
 {
@@ -131,6 +156,8 @@ void SceneItem::Synchronize()
 
 void SceneItem::Arrange()
 {
+    // Items may change parents and stacking here.
+    ++PlacingsSoFar();
     _shown.clear();
     std::unordered_set<QQuickItem*> shown;
     for (const Placement& placement : Scene::Current().DrawingOrder()) {

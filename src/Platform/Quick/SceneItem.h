@@ -31,6 +31,10 @@ public:
     /// The root item of a (layer, order), or null when nothing sorts there.
     QQuickItem* RootOf(Sorting sorting) const;
 
+    /// Grows whenever a drawing in this run of the app moves, resizes or rearranges an item: what may change how
+    /// large the items inside those are on the window.
+    static std::uint64_t Placings();
+
 private:
     struct Shown
     {

@@ -1,5 +1,6 @@
 #include "Platform/Quick/TilePicture.h"
 
+#include "Platform/Quick/SceneItem.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/MainLoop.h"
 
@@ -10,7 +11,9 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 #include <QTextLayout>
+
 #include <QtMath>
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +149,7 @@ QFont PixelFont(int pixels, const QString& family = {}, QFont::Weight weight = Q
 struct LiveTiles
 {
     std::vector<TilePicture*> Tiles;
+    bool Listening = false;
     Runtime::Subscriptions WhileRunning;
 };
 
@@ -159,14 +163,15 @@ LiveTiles& Live()
 TilePicture::TilePicture(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    // The scene first, so that it outlives the listener.
+    // The scene first, so that it outlives the listener. The listener comes after the scene item's, which places the
+    // items in the same drawing; one is enough for every tile of the run, however often their number falls to none.
     Scene& scene = Scene::Current();
     LiveTiles& live = Live();
-    if (live.Tiles.empty())
-        live.WhileRunning.Add(scene.OnDraw, [&live, &scene] {
-            const std::uint64_t epoch = scene.TransformEpoch();
+    if (!std::exchange(live.Listening, true))
+        live.WhileRunning.Add(scene.OnDraw, [&live] {
+            const std::uint64_t placings = SceneItem::Placings();
             for (TilePicture* tile : live.Tiles)
-                tile->FollowScale(epoch);
+                tile->FollowScale(placings);
         });
     live.Tiles.push_back(this);
 }
@@ -191,18 +196,18 @@ int TilePicture::PicturesPainted()
     return Cache().Painted;
 }
 
-void TilePicture::FollowScale(std::uint64_t transformEpoch)
+void TilePicture::FollowScale(std::uint64_t placings)
 {
     // A stretched tile that has rested long enough is painted at its scale in the drawing of a frame that runs anyway,
     // such as the turn ring's next step: a wake-up of its own would cost a frame and a drawing more.
     if (_stretched && Runtime::MainLoop::RealTime() - _scaledAt >= Rest.TotalSeconds())
         update();
     // A parent that is scaled does not tell the item: once the scene has placed its items for a frame, the tile looks
-    // whether its scale has changed, before that frame is drawn. Asked while drawing, a change would ask for a
-    // drawing more.
-    if (transformEpoch == _seenEpoch)
+    // whether its scale has changed, before that frame is drawn, if the placing moved or resized any item. Asked while
+    // drawing, a change would ask for a drawing more.
+    if (placings == _seenPlacings)
         return;
-    _seenEpoch = transformEpoch;
+    _seenPlacings = placings;
     if (window() && isVisible() && !_shownKey.isEmpty() && Scale() != _lastScale)
         update();
 }

@@ -60,8 +60,9 @@ public:
     /// Pictures painted by every tile in this run of the app: what changes of looks and scale cost.
     static int PicturesPainted();
     /// Asks for a drawing when the tile's scale has changed since it was last drawn, or when it has come to rest; the
-    /// scene's drawing calls it at each frame with the scene's transform epoch, read once for all the tiles.
-    void FollowScale(std::uint64_t transformEpoch);
+    /// scene's drawing calls it at each frame with its count of placings (`SceneItem::Placings`), read once for all the
+    /// tiles.
+    void FollowScale(std::uint64_t placings);
     /// Whether the tile shows a stretched picture, painted for another scale, until it rests.
     bool Stretched() const { return _stretched; }
 
@@ -153,7 +154,7 @@ private:
     double _scaledAt = 0;
     bool _stretched = false;
     Runtime::TimerId _restWake = Runtime::TimerId::None;
-    std::uint64_t _seenEpoch = 0;
+    std::uint64_t _seenPlacings = 0;
 };
 
 } // namespace Platform

@@ -1,6 +1,9 @@
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/TilePicture.h"
 #include "Platform/Quick/Views.h"
+#include "Platform/Quick/Visual.h"
+#include "Platform/Scene/Camera.h"
+#include "Platform/Scene/Node.h"
 
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -205,6 +208,30 @@ TEST_F(TilePictureTest, WhileItsScaleRunsItStretchesItsPictureAndPaintsItAnewOnc
     Show(_stacked, _stackedWindow, StackedTile, "number: 8; ink: '#c8322a'", 0.7);
     const QImage stacked = Grabbed(_stackedWindow);
     ExpectAlike(rested.copy(stacked.rect()), stacked, "after the glide");
+}
+
+TEST_F(TilePictureTest, ATileUnderANodeThatScalesIsPaintedAtItsNewScaleOnceItRests)
+{
+    QQmlComponent component(&QmlEngine::Get());
+    component.setData("import QtQuick\nimport Quadrel.Platform\n" + PictureTile + "number: 8; ink: '#c8322a' }", {});
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    const auto holder = Node::Create("holder");
+    Node::Create("tile", holder.get())->Add<Visual>(item);
+    const Vector2 middle = World().MainCamera().WorldToScreen({});
+    const auto frame = [&] {
+        Step();
+        static_cast<void>(PixelAt(middle));
+    };
+    frame();
+    const int before = TilePicture::PicturesPainted();
+    // Only a node above the tile's own scales.
+    holder->SetLocalScale({0.55f, 0.55f, 1});
+    frame();
+    EXPECT_EQ(TilePicture::PicturesPainted(), before) << "stretched while its scale may still run";
+    for (int rest = 0; rest < 10; ++rest)
+        frame();
+    EXPECT_EQ(TilePicture::PicturesPainted(), before + 1) << "painted anew at its scale";
 }
 
 } // namespace
