@@ -77,6 +77,8 @@ public:
     /// nodes are active or drawn, sortings, opacities, visuals.
     std::uint64_t ArrangementRevision() const { return _arrangement; }
     void MarkChanged();
+    /// What a node's visual shows has changed, and nothing of where, in what order or whether it is drawn.
+    void MarkLooksChanged() { MarkRevised(); }
     /// Changes whenever a transform, a rectangle or the tree changes.
     std::uint64_t TransformEpoch() const { return _transformEpoch; }
     void MarkTransformsChanged();

@@ -423,7 +423,7 @@ void TileView::Redraw() const
     item->setProperty("pick", _showPick);
     item->setProperty("vured", !faceDown && !_plainFace && _tile->IsVured());
     item->setProperty("covered", _covered);
-    Scene::Current().MarkChanged();
+    Scene::Current().MarkLooksChanged();
 }
 
 void TileView::SetCovered(bool covered)
