@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "DrawnItems.h"
 #include "SandboxChild.h"
 
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
@@ -223,6 +224,8 @@ void TellPerf(const char* command)
 Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds span)
 {
     Idle(settle);
+    static int measured = 0;
+    ReportDrawnItems(("span " + std::to_string(measured++)).c_str(), _session.Window().Window());
     const Milliseconds before = ProcessorTime();
     const std::int64_t frames = _session.FramesRun();
     std::int64_t draws = 0;

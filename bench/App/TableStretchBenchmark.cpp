@@ -1,3 +1,4 @@
+#include "DrawnItems.h"
 #include "Player.h"
 #include "SandboxChild.h"
 
@@ -7,7 +8,6 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -20,38 +20,6 @@ constexpr int DefaultStretchSeconds = 8;
 constexpr std::chrono::milliseconds Lead{500};
 /// How long the player may wait for the turn of the stretch to come.
 constexpr std::chrono::seconds TurnLimit{120};
-
-/// The items that the window draws: those that are shown, whose opacity and their parents' is above 0, and that
-/// have contents of their own, counted by the view (the QML file) that holds them.
-struct DrawnItems
-{
-    int All = 0;
-    std::map<std::string, int> ByView;
-
-    void Count(const QQuickItem& item)
-    {
-        if (!item.isVisible() || item.opacity() <= 0)
-            return;
-        if (item.flags() & QQuickItem::ItemHasContents) {
-            ++All;
-            ++ByView[ViewOf(item)];
-        }
-        for (const QQuickItem* child : item.childItems())
-            Count(*child);
-    }
-
-    /// The type of the nearest item, from this one up, that a view's QML file made, shared widgets aside.
-    static std::string ViewOf(const QQuickItem& item)
-    {
-        for (const QQuickItem* up = &item; up; up = up->parentItem()) {
-            const std::string type = up->metaObject()->className();
-            const auto made = type.find("_QML");
-            if (made != std::string::npos && !type.starts_with("Label"))
-                return type.substr(0, made);
-        }
-        return "(no view)";
-    }
-};
 
 /// The table over a fixed stretch of a hand played with bots, in this process on the software renderer: a new
 /// player sits down by play now, and once the turn is another seat's (argument 0) or the player's own (1), the
@@ -88,9 +56,7 @@ void TableStretch(benchmark::State& state)
         CALLGRIND_STOP_INSTRUMENTATION;
         CALLGRIND_DUMP_STATS_AT("table stretch");
     }
-    std::printf("\n%d items drawn at the start of the stretch:", drawn.All);
-    for (const auto& [view, count] : drawn.ByView)
-        std::printf(" %s %d", view.c_str(), count);
+    std::printf("\nAt the start of the stretch, %s", drawn.Summary().c_str());
     std::printf("\n%lld s: %.2f %% of a core, %.1f frames and %.1f drawings a second, %.1f MiB resident\n\n",
                 static_cast<long long>(stretch.count()), cost.Cpu * 100, cost.FramesPerSecond, cost.DrawsPerSecond,
                 cost.ResidentMiB);
