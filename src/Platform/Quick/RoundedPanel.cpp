@@ -11,6 +11,12 @@
 #include <cmath>
 
 namespace Platform {
+namespace {
+
+/// The pixels of the largest panel that is painted and kept whole, whatever its shape: 512 KiB of picture.
+constexpr qsizetype WholePictureLimit = 128 * 1024;
+
+} // namespace
 
 RoundedPanel::RoundedPanel(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -251,10 +257,16 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // A rim with nothing inside is one picture: a change of its opacity then marks one rectangle of the window, where
     // windows onto its band made every item under and over it work through a region of many rectangles, which cost
     // the renderer more than the pixels that the windows spared.
-    const std::optional<Frame> frame = _rimOnly ? std::nullopt : FrameWindows(pixels);
+    // A panel of a card's size is one picture too: each node costs every drawing a visit and a share of the region
+    // arithmetic, whether or not the drawing touches it, which a few pixels kept apart do not repay.
+    const bool small = qsizetype{whole.width()} * whole.height() <= WholePictureLimit;
+    const std::optional<Frame> frame = _rimOnly || small ? std::nullopt : FrameWindows(pixels);
     if (!frame) {
         show(whole, whole, smoothing);
-        return root;
+        QSGNode* picture = root->firstChild();
+        root->removeChildNode(picture);
+        delete root;
+        return picture;
     }
     for (const QRectF& window : frame->Edges)
         if (const QRect part = inPixels(window); !part.isEmpty())

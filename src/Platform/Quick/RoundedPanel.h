@@ -17,8 +17,8 @@ namespace Platform {
 /// touches it, however little of it the repaint covers. Where the fill is alike across, a panel taller than its
 /// corners paints and keeps only the pictures of its corners and sides, and draws what lies between them from one
 /// column of pixels each: a popup's frame costs a few corners, not its whole area, at each step of its scaling in.
-/// With `rimOnly` it is a rim round nothing, kept as one picture whatever its shape. In QML: `import Quadrel.Platform`
-/// and `RoundedPanel`. Not final, since QML derives from it.
+/// A panel of a card's size or less, and one with `rimOnly` (a rim round nothing), is kept as one picture. In QML:
+/// `import Quadrel.Platform` and `RoundedPanel`. Not final, since QML derives from it.
 class RoundedPanel : public QQuickItem
 {
     Q_OBJECT

@@ -90,34 +90,45 @@ TEST_F(RoundedPanelTest, ItShowsThePathAsAPainterFillsAndStrokesItAtTheWindowsOw
         double Scale;
         double Shift;
         double Radius = Height / 2.0;
+        QSize Size = {Width, Height};
     };
     QLinearGradient down(0, 0, 0, Height);
     down.setColorAt(0, QColor(40, 120, 60));
     down.setColorAt(1, QColor(10, 40, 20));
+    // Larger than a card: drawn from its edges' pictures and a column of the middle.
+    const QSize large(620, 240);
+    QLinearGradient largeDown(0, 0, 0, large.height());
+    largeDown.setColorAt(0, QColor(40, 120, 60));
+    largeDown.setColorAt(1, QColor(10, 40, 20));
     for (const Case& drawn :
          {Case{"color: '#c03a2b'", QColor(192, 58, 43), 1, 0}, Case{"color: '#80000000'", QColor(0, 0, 0, 128), 1, 0.4},
           Case{"fillGradient: LinearGradient { x2: 0; y2: 108; GradientStop { position: 1; color: '#0a2814' }\n"
                "  GradientStop { position: 0; color: '#28783c' } }",
                down, 1, 0},
           Case{"color: '#c03a2b'", QColor(192, 58, 43), 1.37, 0.3},
-          // Panels whose corners leave a middle, drawn from their edges' pictures and a column of the middle.
-          Case{"color: '#80000000'", QColor(0, 0, 0, 128), 1, 0, 20},
-          Case{"color: 'transparent'", Qt::transparent, 1.37, 0.3, 20},
-          Case{"fillGradient: LinearGradient { x2: 0; y2: 108; GradientStop { position: 1; color: '#0a2814' }\n"
+          // A card's panel, whose corners leave a middle: one picture all the same.
+          Case{"color: '#80000000'", QColor(0, 0, 0, 128), 1.37, 0.3, 20},
+          Case{"color: '#80000000'", QColor(0, 0, 0, 128), 1, 0, 20, large},
+          Case{"color: 'transparent'", Qt::transparent, 1.37, 0.3, 20, large},
+          Case{"fillGradient: LinearGradient { x2: 0; y2: 240; GradientStop { position: 1; color: '#0a2814' }\n"
                "  GradientStop { position: 0; color: '#28783c' } }",
-               down, 1.37, 0.3, 20},
+               largeDown, 1.37, 0.3, 20, large},
           Case{"fillGradient: Gradient { GradientStop { position: 1; color: '#0a2814' }\n"
                "  GradientStop { position: 0; color: '#28783c' } }",
-               down, 0.5, 0, 20}}) {
-        Show(drawn.Panel, drawn.Scale, drawn.Shift, drawn.Radius);
-        const QImage shown = Grabbed(drawn.Scale, drawn.Shift);
-        const PictureDifference apart = Compare(shown, Painted(drawn.Fill, drawn.Scale, drawn.Shift, drawn.Radius));
+               largeDown, 1, 0, 20, large}}) {
+        Show(drawn.Panel, drawn.Scale, drawn.Shift, drawn.Radius, drawn.Size);
+        const QImage shown = Grabbed(drawn.Scale, drawn.Shift, drawn.Size);
+        const PictureDifference apart =
+            Compare(shown, Painted(drawn.Fill, drawn.Scale, drawn.Shift, drawn.Radius, drawn.Size));
         // The edges' smoothing may differ by a little, on a few pixels of the edges; nowhere more.
         EXPECT_LE(apart.Worst, 48) << drawn.Panel << " at " << drawn.Scale;
         EXPECT_LE(apart.Apart, shown.width() * shown.height() / 200) << drawn.Panel << " at " << drawn.Scale;
-        if (drawn.Radius < Height / 2.0)
+        if (drawn.Size == large)
             EXPECT_LT(_panel->PixelsKept(), shown.width() * shown.height() / 2)
-                << "a panel with a middle keeps little more than the pictures of its edges";
+                << "a large panel with a middle keeps little more than the pictures of its edges";
+        else
+            EXPECT_GE(_panel->PixelsKept(), shown.width() * shown.height())
+                << drawn.Panel << ": a panel of a card's size is one picture, not pieces";
     }
 }
 
