@@ -31,10 +31,15 @@ void FpsTrackService::OnFrame(float deltaSeconds)
     _frames = 0;
     if (!_s.TrackFrameTime)
         return;
-    const std::string tier = _s.Performance ? _s.Performance->CurrentTierName() : std::string();
+    std::string tier = _s.Performance ? _s.Performance->CurrentTierName() : std::string();
     const float tierDpi = _s.Performance ? _s.Performance->CurrentDpi : 0.0F;
-    const std::string userData = Runtime::Format("{0}:{1}:{2}:{3}", _s.BuildNumber, tier, _s.ScreenDpi, tierDpi);
-    _s.TrackFrameTime(_phase, userData, static_cast<double>(deltaSeconds) * 1000.0);
+    // The label changes only with the tier, so it is written anew only then.
+    if (!_label || tier != _labelTier || tierDpi != _labelTierDpi) {
+        _label = Runtime::Format("{0}:{1}:{2}:{3}", _s.BuildNumber, tier, _s.ScreenDpi, tierDpi);
+        _labelTier = std::move(tier);
+        _labelTierDpi = tierDpi;
+    }
+    _s.TrackFrameTime(_phase, *_label, static_cast<double>(deltaSeconds) * 1000.0);
 }
 
 } // namespace Quadrel::Core

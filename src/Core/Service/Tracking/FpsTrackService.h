@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Quadrel::Core {
@@ -42,6 +43,10 @@ private:
     FpsTrackServices _s;
     Corvane::Metrics::Analytics::GamePhase _phase = Corvane::Metrics::Analytics::GamePhase::InGame;
     int _frames = 0;
+    /// The user data of the samples, and the tier and its dpi that it was written for.
+    std::optional<std::string> _label;
+    std::string _labelTier;
+    float _labelTierDpi = 0;
     bool _interactive = false;
 
     /// The frames, until this service ends.

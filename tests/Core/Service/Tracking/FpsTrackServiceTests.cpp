@@ -41,12 +41,19 @@ TEST_F(FpsTrackServiceTest, EveryThirdFrameIsSampledUnderThePhaseTheScreensSet)
     _events->UpdateLoop().Raise(0.5F);
     EXPECT_EQ(_samples, (std::vector<std::string>{"0 412::160:0 250", "1 412::160:0 500"}));
 
-    const auto withTiers = Make(New<PerformanceSystem>(_events));
+    const auto performance = New<PerformanceSystem>(_events);
+    const auto withTiers = Make(performance);
     _samples.clear();
     for (int frame = 0; frame < 3; ++frame)
         _events->UpdateLoop().Raise(0.25F);
     ASSERT_EQ(_samples.size(), 2u) << "one sample of each tracker";
     EXPECT_TRUE(_samples[1].starts_with("0 412:Highest:160:")) << _samples[1];
+    // A sample after the tier changes carries the new one.
+    performance->DecreaseQuality();
+    for (int frame = 0; frame < 3; ++frame)
+        _events->UpdateLoop().Raise(0.25F);
+    ASSERT_EQ(_samples.size(), 4u);
+    EXPECT_TRUE(_samples[3].starts_with("0 412:High:160:")) << _samples[3];
 }
 
 TEST_F(FpsTrackServiceTest, OnlyTheFirstStartOfInteractionMovesToTheMainMenu)
