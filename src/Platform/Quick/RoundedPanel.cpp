@@ -1,5 +1,7 @@
 #include "Platform/Quick/RoundedPanel.h"
 
+#include "Platform/Quick/SceneItem.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlListReference>
@@ -88,24 +90,73 @@ void RoundedPanel::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         Restyle();
+    if (newGeometry.topLeft() != oldGeometry.topLeft())
+        _moved = true;
 }
 
 void RoundedPanel::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
+    if (change == ItemParentHasChanged)
+        Watch();
     if (change != ItemSceneChange)
         return;
     disconnect(_synchronizing);
-    // A parent that is scaled or moved does not tell the item: it looks before each drawing whether its picture
-    // still lies on the window's pixels. At rest that asks nothing more; in motion the panel is painted again.
-    if (value.window)
+    disconnect(_screen);
+    Watch();
+    // A parent that is scaled or moved does not tell the item: it looks before a drawing whether its picture still
+    // lies on the window's pixels, but only after one of its parents or the scene moved something. At rest that
+    // asks nothing; in motion the panel is painted again.
+    if (value.window) {
         _synchronizing = connect(
             value.window, &QQuickWindow::beforeSynchronizing, this,
             [this] {
-                if (isVisible() && !_stale && Placement() != std::pair(_paintedFor, _paintedOffset))
+                if (!isVisible() || _stale)
+                    return;
+                const std::uint64_t placements = SceneItem::Placings();
+                if (!_moved && placements == _placementsSeen)
+                    return;
+                _moved = false;
+                _placementsSeen = placements;
+                if (Placement() != std::pair(_paintedFor, _paintedOffset))
                     update();
             },
             Qt::DirectConnection);
+        _screen = connect(value.window, &QWindow::screenChanged, this, &RoundedPanel::MarkMoved);
+    }
+}
+
+void RoundedPanel::Watch()
+{
+    for (const QMetaObject::Connection& connection : _watching)
+        disconnect(connection);
+    _watching.clear();
+    _moved = true;
+    const int moved = metaObject()->indexOfSlot("MarkMoved()");
+    for (QQuickItem* up = parentItem(); up; up = up->parentItem()) {
+        _watching.push_back(connect(up, &QQuickItem::xChanged, this, &RoundedPanel::MarkMoved));
+        _watching.push_back(connect(up, &QQuickItem::yChanged, this, &RoundedPanel::MarkMoved));
+        _watching.push_back(connect(up, &QQuickItem::scaleChanged, this, &RoundedPanel::MarkMoved));
+        _watching.push_back(connect(up, &QQuickItem::rotationChanged, this, &RoundedPanel::MarkMoved));
+        _watching.push_back(connect(up, &QQuickItem::transformOriginChanged, this, &RoundedPanel::MarkMoved));
+        _watching.push_back(connect(up, &QQuickItem::parentChanged, this, &RoundedPanel::Watch));
+        // A transform of QML's (a `Translate`, a `Scale`) tells of its change by a signal of its own type.
+        const QQmlListReference transforms(up, "transform");
+        for (qsizetype index = 0; index < transforms.count(); ++index) {
+            QObject* transform = transforms.at(index);
+            if (!transform)
+                continue;
+            const QMetaObject* type = transform->metaObject();
+            for (int method = QObject::staticMetaObject.methodCount(); method < type->methodCount(); ++method)
+                if (type->method(method).methodType() == QMetaMethod::Signal)
+                    _watching.push_back(QMetaObject::connect(transform, method, this, moved));
+        }
+    }
+}
+
+void RoundedPanel::MarkMoved()
+{
+    _moved = true;
 }
 
 std::pair<qreal, QPointF> RoundedPanel::Placement() const
@@ -222,6 +273,8 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return old;
     delete old;
     _stale = false;
+    _moved = false;
+    _placementsSeen = SceneItem::Placings();
     _paintedFor = pixels;
     _paintedOffset = offset;
     ++_painted;

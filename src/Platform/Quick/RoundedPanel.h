@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,6 +73,10 @@ protected:
 private:
     /// The picture must be painted again at the next drawing.
     Q_SLOT void Restyle();
+    /// Follows the moves of every parent, and of its transforms, up to the window's root.
+    void Watch();
+    /// A parent moved: before the next drawing the panel looks whether it still lies on the window's pixels.
+    Q_SLOT void MarkMoved();
     /// Sets a measure or a colour of the looks; a new one repaints the picture and is told of.
     template <class T> void SetLook(T& field, const T& value, void (RoundedPanel::*changed)())
     {
@@ -107,6 +112,12 @@ private:
     QColor _colour = Qt::transparent;
     QPointer<QObject> _gradient;
     QMetaObject::Connection _synchronizing;
+    QMetaObject::Connection _screen;
+    std::vector<QMetaObject::Connection> _watching;
+    /// Whether a parent, the panel itself or the window's screen changed since it last looked where it lies, and the
+    /// scene's placings it last saw.
+    bool _moved = true;
+    std::uint64_t _placementsSeen = 0;
     QColor _borderColour = Qt::transparent;
     qreal _borderWidth = 0;
     qreal _radius = 0;

@@ -7,6 +7,9 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 
+#include <functional>
+#include <memory>
+
 using namespace Platform;
 
 namespace {
@@ -168,6 +171,53 @@ TEST_F(RoundedPanelTest, ItPaintsItsPictureOnlyWhenItsLooksOrScaleChange)
     _item->setScale(1.5);
     static_cast<void>(_shown.grabWindow());
     EXPECT_EQ(_panel->PicturesPainted(), 3) << "a new colour and a new scale paint it again";
+}
+
+TEST_F(RoundedPanelTest, AMoveOfAnyParentOrOfItsTransformPaintsItAgainOnTheWindowsPixels)
+{
+    // The panel within two items, the inner one shifted by a transform of QML's.
+    QQmlComponent component(&QmlEngine::Get());
+    component.setData("import QtQuick\nimport Quadrel.Platform\n"
+                      "Item { width: 300; height: 120\n"
+                      "  Item { objectName: 'inner'; width: 300; height: 120\n"
+                      "    transform: Translate { objectName: 'shift' }\n"
+                      "    RoundedPanel { objectName: 'panel'; width: 262; height: 108; radius: 20; color: 'red' } } }",
+                      {});
+    _item.reset(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(_item, nullptr) << component.errorString().toStdString();
+    _shown.resize(400, 200);
+    _item->setParentItem(_shown.contentItem());
+    _panel = _item->findChild<RoundedPanel*>("panel");
+    auto* inner = _item->findChild<QQuickItem*>("inner");
+    QObject* shift = _item->findChild<QObject*>("shift");
+    ASSERT_TRUE(_panel && inner && shift);
+    static_cast<void>(_shown.grabWindow());
+    ASSERT_EQ(_panel->PicturesPainted(), 1);
+
+    int painted = 1;
+    const auto movedBy = [&](const char* what, const std::function<void()>& move) {
+        move();
+        static_cast<void>(_shown.grabWindow());
+        EXPECT_EQ(_panel->PicturesPainted(), ++painted) << what << " by a part of a pixel";
+    };
+    movedBy("the outer item", [&] { _item->setX(0.5); });
+    movedBy("the inner item", [&] { inner->setY(0.25); });
+    movedBy("the transform", [&] { shift->setProperty("x", 0.5); });
+    movedBy("the scale", [&] { _item->setScale(1.25); });
+    // Under a parent of its own that then moves.
+    auto holder = std::make_unique<QQuickItem>(_shown.contentItem());
+    movedBy("the new parent", [&] {
+        _item->setParentItem(holder.get());
+        holder->setX(0.25);
+    });
+    holder->setX(0.5);
+    static_cast<void>(_shown.grabWindow());
+    EXPECT_EQ(_panel->PicturesPainted(), ++painted) << "a move of the parent it was put under";
+
+    _item->findChildren<QQuickItem*>().constFirst()->setProperty("opacity", 0.9);
+    static_cast<void>(_shown.grabWindow());
+    EXPECT_EQ(_panel->PicturesPainted(), painted) << "nothing moved";
+    _item->setParentItem(nullptr);
 }
 
 TEST_F(RoundedPanelTest, ARimOnlyPanelShowsTheWholeRimAsOnePicture)
