@@ -283,7 +283,9 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const QRect whole(0, 0, qCeil(width() * pixels + offset.x()), qCeil(height() * pixels + offset.y()));
     auto* root = new QSGNode;
     _kept = 0;
-    const auto show = [&](const QRect& part, const QRect& painted, QSGTexture::Filtering filtering) {
+    // Each part is copied pixel for pixel, its nearest pixel taken where the scale is a hair off the picture's (a
+    // fitted screen's): smoothing would spread every copy of a see-through picture over the renderer's threads.
+    const auto show = [&](const QRect& part, const QRect& painted) {
         const QImage image = Paint(pixels, offset, painted);
         _kept += qsizetype{image.width()} * image.height();
         QSGImageNode* node = window()->createImageNode();
@@ -291,10 +293,9 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node->setOwnsTexture(true);
         node->setRect(QRectF((part.x() - offset.x()) / pixels, (part.y() - offset.y()) / pixels, part.width() / pixels,
                              part.height() / pixels));
-        node->setFiltering(filtering);
+        node->setFiltering(QSGTexture::Nearest);
         root->appendChildNode(node);
     };
-    const QSGTexture::Filtering smoothing = smooth() ? QSGTexture::Linear : QSGTexture::Nearest;
     // Edges shared by two windows round alike, so that no pixel is drawn twice; the item's own edges take in the
     // pixels that its smoothed edge reaches into.
     const auto edge = [&](qreal units, qreal end, qreal shift, int last) {
@@ -315,7 +316,7 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const bool small = qsizetype{whole.width()} * whole.height() <= WholePictureLimit;
     const std::optional<Frame> frame = _rimOnly || small ? std::nullopt : FrameWindows(pixels);
     if (!frame) {
-        show(whole, whole, smoothing);
+        show(whole, whole);
         QSGNode* picture = root->firstChild();
         root->removeChildNode(picture);
         delete root;
@@ -323,17 +324,16 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     for (const QRectF& window : frame->Edges)
         if (const QRect part = inPixels(window); !part.isEmpty())
-            show(part, part, smoothing);
-    // Each row of these is of one colour: one column of them, in their middle, drawn across. The runs hold the rim,
-    // which a scale a hair off the picture's (a fitted screen's) must blend as it does the corners beside them.
-    const auto across = [&](const QRectF& window, QSGTexture::Filtering filtering) {
+            show(part, part);
+    // Each row of these is of one colour: one column of them, in their middle, drawn across.
+    const auto across = [&](const QRectF& window) {
         if (const QRect part = inPixels(window); !part.isEmpty())
-            show(part, QRect(part.x() + part.width() / 2, part.y(), 1, part.height()), filtering);
+            show(part, QRect(part.x() + part.width() / 2, part.y(), 1, part.height()));
     };
     for (const QRectF& window : frame->Runs)
-        across(window, smoothing);
+        across(window);
     if (frame->Inside)
-        across(*frame->Inside, QSGTexture::Nearest);
+        across(*frame->Inside);
     return root;
 }
 

@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -19,6 +21,18 @@ QGuiApplication& GuiApplication()
     // Never destroyed: Qt's input devices do not survive being torn down among the static destructors.
     static auto* application = new QGuiApplication(argc, argv);
     return *application;
+}
+
+long WaitsWhile(const std::function<void()>& draw)
+{
+    const auto waits = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nvcsw;
+    };
+    const long before = waits();
+    draw();
+    return waits() - before;
 }
 
 PictureDifference Compare(const QImage& picture, const QImage& other, int tolerance)

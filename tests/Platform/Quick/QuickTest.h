@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <functional>
+
 /// The one application object of the test program, on the offscreen platform with the software renderer.
 QGuiApplication& GuiApplication();
 
@@ -23,6 +25,11 @@ struct PictureDifference
     long Gained = 0;
 };
 PictureDifference Compare(const QImage& picture, const QImage& other, int tolerance = 24);
+
+/// How many times this thread waited while `draw` ran: the raster engine spreads a smoothed or scaled picture, or a
+/// see-through fill, taller than a few dozen lines over a pool of threads and waits for them, and draws one copied
+/// pixel for pixel, or an opaque fill, alone.
+long WaitsWhile(const std::function<void()>& draw);
 
 /// A scene in an offscreen window drawn by the software renderer, on the stepped clock. Each frame also handles
 /// Qt's pending events.

@@ -230,4 +230,43 @@ TEST_F(RoundedPanelTest, ARimOnlyPanelShowsTheWholeRimAsOnePicture)
     EXPECT_EQ(_panel->PixelsKept(), shown.width() * shown.height()) << "one picture of the whole, not pieces";
 }
 
+TEST_F(RoundedPanelTest, ARepaintOverASeeThroughPanelWakesNoOtherThread)
+{
+    // Large digits over the panel that change: what a countdown over a panel repaints. Tall
+    // enough that a smoothed copy of the panel's pictures, or a see-through fill of its size, would be spread over
+    // the raster engine's threads at each repaint.
+    const QSize tall(262, 300);
+    const auto made = [&](const char* qml) {
+        QQmlComponent component(&QmlEngine::Get());
+        component.setData(qml, {});
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+        item->setParentItem(_item.get());
+        return item;
+    };
+    std::unique_ptr<QQuickItem> digits;
+    const auto repaintWaits = [&] {
+        static_cast<void>(_shown.grabWindow());
+        return WaitsWhile([&] {
+            for (const char* digit : {"8", "9"}) {
+                digits->setProperty("text", QString::fromLatin1(digit));
+                static_cast<void>(_shown.grabWindow());
+            }
+        });
+    };
+    for (const double scale : {1.0, 1.37}) {
+        Show("color: '#80000000'", scale, 0.3, 20, tall);
+        digits = made("import QtQuick\nText { x: 30; font.pixelSize: 240; text: '7' }");
+        EXPECT_EQ(repaintWaits(), 0) << "at " << scale;
+    }
+
+    // The same repaints over a see-through rectangle in place of the panel: where they wake no other thread either,
+    // this machine draws everything alone and the check above proves nothing.
+    _panel->setVisible(false);
+    const std::unique_ptr<QQuickItem> fill =
+        made("import QtQuick\nRectangle { width: 262; height: 300; color: '#80000000' }");
+    digits = made("import QtQuick\nText { x: 30; font.pixelSize: 240; text: '7' }");
+    if (repaintWaits() == 0)
+        GTEST_SKIP() << "the raster engine spreads nothing over threads here";
+}
+
 } // namespace
