@@ -11,6 +11,7 @@
 #include <QQuickTransform>
 #include <QQuickWindow>
 
+#include <cmath>
 #include <unordered_set>
 
 namespace Platform {
@@ -69,6 +70,20 @@ void Resize(QQuickItem& item, QSizeF size)
     ++PlacingsSoFar();
 }
 
+/// The transform with the float arithmetic's last bits taken off its scale and rotation: a product of scales that
+/// make one, worked out in floats, comes out a hair off one, and the software renderer draws whatever an item so
+/// placed holds as a scaled picture, spread over its threads, where at one it copies the picture's pixels.
+QTransform Settled(const Affine2& m)
+{
+    constexpr double step = 1.0 / 1024;
+    constexpr double hair = 1e-5;
+    const auto settled = [](float value) {
+        const double nearest = std::round(value / step) * step;
+        return std::abs(value - nearest) < hair ? nearest : double{value};
+    };
+    return {settled(m.A), settled(m.B), settled(m.C), settled(m.D), m.E, m.F};
+}
+
 /// From the item's own y-down coordinates to the window's; gives the item its size on the way.
 Affine2 ItemToWindow(const Node& node, const Visual& visual, QQuickItem& item)
 {
@@ -93,7 +108,7 @@ Affine2 ItemToWindow(const Node& node, const Visual& visual, QQuickItem& item)
 void Place(const Node& node, const Visual& visual, QQuickItem& item)
 {
     const Affine2 m = ItemToWindow(node, visual, item);
-    TransformOf(item)->Set(QTransform(m.A, m.B, m.C, m.D, m.E, m.F));
+    TransformOf(item)->Set(Settled(m));
 }
 
 } // namespace

@@ -185,4 +185,22 @@ TEST_F(SceneDrawingTest, AViewLoadsInALaterFrameAndAMissingOneFailsClearly)
     }
 }
 
+TEST_F(SceneDrawingTest, AnObjectDrawnAtOnePixelToAUnitIsPlacedWithoutAScale)
+{
+    // Scales that make one between them, as a seat's and its avatar's do: worked out in floats, their product is a
+    // hair off one, which would have the renderer draw the avatar's picture as a scaled one.
+    for (const float scale : {0.7f, 0.9f, 1.3f, 0.35f}) {
+        const auto seat = Node::Create("seat");
+        seat->SetLocalScale({scale, scale, 1});
+        seat->SetPosition({1.234f, -0.567f, 0});
+        const auto avatar = Node::Create("avatar", seat.get());
+        avatar->SetLocalScale({1 / scale, 1 / scale, 1});
+        QQuickItem* item = MakeItem("Rectangle { width: 88; height: 88 }");
+        avatar->Add<Visual>(item);
+        Step();
+        EXPECT_LE(item->itemTransform(nullptr, nullptr).type(), QTransform::TxTranslate)
+            << "under a scale of " << scale;
+    }
+}
+
 } // namespace
