@@ -7,6 +7,7 @@
 #include "Platform/Quick/RingBand.h"
 #include "Platform/Quick/RingSparks.h"
 #include "Platform/Quick/RoundedPanel.h"
+#include "Platform/Quick/SeeThroughFill.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/TilePicture.h"
 #include "Platform/Quick/TintedImage.h"
@@ -97,6 +98,7 @@ QQmlEngine& QmlEngine::Get()
         RingBand::Register();
         RingSparks::Register();
         RoundedPanel::Register();
+        SeeThroughFill::Register();
         TilePicture::Register();
     }
     return *state.Engine;
