@@ -161,9 +161,20 @@ QSGNode* RingSparks::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         delete root;
         return nullptr;
     }
-    // The box out to whole pixels, with one more for the edges' smoothing.
-    const QRectF box(QPointF(std::floor(bounds.left() * pixels - 1), std::floor(bounds.top() * pixels - 1)) / pixels,
-                     QPointF(std::ceil(bounds.right() * pixels + 1), std::ceil(bounds.bottom() * pixels + 1)) / pixels);
+    // The box of the whole ring and of whatever lies beyond it, out to whole pixels of the window, with one more for
+    // the edges' smoothing: each step then repaints one rectangle of the window, the same one, however many of the
+    // ring's own tiles the step redraws beside it. The renderer clips what it repaints under a region of several
+    // rectangles piece by piece, spread over its threads, every picture under it alike.
+    const QRectF covered = bounds | boundingRect();
+    const QPointF origin = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
+    const QPointF shift(origin.x() - std::floor(origin.x()), origin.y() - std::floor(origin.y()));
+    const auto out = [&](qreal units, qreal offset, qreal reach, auto round) {
+        return (round(units * pixels + offset + reach) - offset) / pixels;
+    };
+    const auto down = [](qreal value) { return std::floor(value); };
+    const auto up = [](qreal value) { return std::ceil(value); };
+    const QRectF box(QPointF(out(covered.left(), shift.x(), -1, down), out(covered.top(), shift.y(), -1, down)),
+                     QPointF(out(covered.right(), shift.x(), 1, up), out(covered.bottom(), shift.y(), 1, up)));
     if (!root) {
         root = new PictureNode;
         root->Image = window()->createImageNode();
@@ -173,7 +184,8 @@ QSGNode* RingSparks::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     root->Image->setTexture(texture.get());
     root->Image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     root->Image->setRect(QRectF(box.topLeft(), QSizeF(texture->textureSize()) / pixels));
-    root->Image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    // Its pixels are the window's: copied as they stand, which a smoothed copy of a see-through picture is not.
+    root->Image->setFiltering(QSGTexture::Nearest);
     // The node no longer shows the texture it had, which goes now.
     root->Texture = std::move(texture);
     return root;

@@ -11,11 +11,11 @@
 
 namespace Platform {
 
-/// The head of a turn ring and the sparks it sheds, drawn together as one picture of the few pixels round them: a
-/// halo that breathes round a bright core with a rim, over sparks that shrink and fade. A step moves all of them at
-/// once, so that the window redraws one small box instead of a box for each piece, and the pieces beneath them once
-/// each. In QML: `import Quadrel.Platform` and `RingSparks`; C++ places the pieces with `Place`. Not final, since QML
-/// derives from the types it makes.
+/// The head of a turn ring and the sparks it sheds, drawn together as one picture of the whole ring at the window's
+/// own pixels: a halo that breathes round a bright core with a rim, over sparks that shrink and fade. A step moves
+/// all of them at once, so that the window redraws one box, the ring's, instead of a box for each piece, and what
+/// lies beneath them once. In QML: `import Quadrel.Platform` and `RingSparks`; C++ places the pieces with `Place`. Not
+/// final, since QML derives from the types it makes.
 class RingSparks : public QQuickItem
 {
     Q_OBJECT

@@ -5,6 +5,9 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 
+#include <QtMath>
+
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -113,6 +116,40 @@ TEST_F(RingSparksTest, ItDrawsNothingBeforeItsFirstPlacingAndTheBoxOfItsPiecesAf
     const QRectF box = sparks.Bounds();
     EXPECT_EQ(box, QRectF(QPointF(28.5, -7), QPointF(65, 23)))
         << "the halo round the head and the visible sparks, not the one that has faded out";
+}
+
+TEST_F(RingSparksTest, AStepOfTheRingOverAnAvatarWakesNoOtherThread)
+{
+    // A seat's avatar in its rim under the turn ring, as the table draws it.
+    static_cast<void>(
+        Grab("import QtQuick\nimport Quadrel.Platform\nRectangle { width: 110; height: 110; color: '#0a3c1e'\n"
+             "  Rectangle { x: 7; y: 7; width: 96; height: 96; radius: 48; color: '#fff8e8';\n"
+             "    border.color: '#e5b34c'; border.width: 4 }\n"
+             "  RingBand { objectName: 'band'; anchors.fill: parent; radius: 51; color: '#80e080'; from: 40 }\n"
+             "  RingSparks { objectName: 'sparks'; anchors.fill: parent; sparkColor: '#c0f0e0';\n"
+             "    haloColor: Qt.rgba(1, 0.5, 0, 0.4); coreColor: '#ffe0b0'; rimColor: '#ff8000' } }",
+             1));
+    ASSERT_NE(_sparks, nullptr);
+    auto* band = _item->findChild<QQuickItem*>("band");
+    static_cast<void>(_shown.grabWindow());
+    // Steps of the head round the ring's bottom, each crossing a tile or two of the band, with a long trail of sparks
+    // falling back along the ring behind it, up its right side.
+    const auto onTheRing = [](qreal degrees) {
+        const qreal angle = qDegreesToRadians(degrees);
+        return QPointF(55 + 51 * std::sin(angle), 55 - 51 * std::cos(angle));
+    };
+    const long waits = WaitsWhile([&] {
+        for (int step = 1; step <= 6; ++step) {
+            const qreal degrees = 150 + 8 * step;
+            std::vector<Spark> trail;
+            for (int back = 1; back <= 8; ++back)
+                trail.push_back({onTheRing(degrees - 14 * back), 10.0 - back, 1 - back / 9.0});
+            band->setProperty("from", degrees);
+            _sparks->Place(onTheRing(degrees), 1, trail);
+            static_cast<void>(_shown.grabWindow());
+        }
+    });
+    EXPECT_EQ(waits, 0);
 }
 
 } // namespace
