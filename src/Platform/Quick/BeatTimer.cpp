@@ -1,12 +1,13 @@
 #include "Platform/Quick/BeatTimer.h"
 
+#include "Platform/Quick/TimerWait.h"
 #include "Runtime/IClock.h"
 
 #include <QQmlEngine>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 namespace Platform {
 
@@ -58,12 +59,12 @@ double BeatTimer::beatNow(int beatsPerSecond) const
 
 void BeatTimer::startAt(double beat, int beatsPerSecond)
 {
-    // Whole milliseconds, rounded up as the frames' timer rounds its own: both go off in the same pass of the loop
-    // when they aim at the same moment, and neither finds its moment not yet come.
-    const double due = beat * Runtime::TimeSpan::TicksPerSecond / std::max(beatsPerSecond, 1);
-    const double ticks = std::max(0.0, due - static_cast<double>(Runtime::Clock::Current().Elapsed().Ticks()));
-    const double wait = std::ceil(ticks / Runtime::TimeSpan::TicksPerMillisecond);
-    StartIn(static_cast<int>(std::min(wait, static_cast<double>(std::numeric_limits<int>::max()))));
+    // Rounded up to a whole tick, as the frames' timer waits: a wait rounded up to whole milliseconds from there is the
+    // same as from the beat itself.
+    const double due = std::ceil(beat * Runtime::TimeSpan::TicksPerSecond / std::max(beatsPerSecond, 1));
+    const double latest = static_cast<double>(Runtime::TimeSpan::MaxValue().Ticks());
+    const auto ticks = static_cast<std::int64_t>(std::min(due, latest));
+    StartIn(TimerWait(Runtime::TimeSpan::FromTicks(ticks), Runtime::Clock::Current().Elapsed()));
 }
 
 void BeatTimer::stop()

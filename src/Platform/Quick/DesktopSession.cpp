@@ -7,6 +7,7 @@
 #include "Platform/Host/Settings.h"
 #include "Platform/Quick/LinkRelay.h"
 #include "Platform/Quick/QtAudio.h"
+#include "Platform/Quick/TimerWait.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/IClock.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <limits>
 
 namespace Platform {
 namespace {
@@ -126,10 +126,8 @@ void DesktopSession::PlanNextFrame()
     const TimeSpan at = std::max(*due, next);
     if (at > next)
         _sleeping = true;
-    // Whole milliseconds, rounded up: a frame that comes early finds its work not yet due.
-    const std::int64_t ticks = std::max<std::int64_t>(0, (at - _clock->Elapsed()).Ticks());
-    const std::int64_t wait = (ticks + TimeSpan::TicksPerMillisecond - 1) / TimeSpan::TicksPerMillisecond;
-    _timer->start(static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
+    // Rounded up: a frame that comes early finds its work not yet due.
+    _timer->start(TimerWait(at, _clock->Elapsed()));
 }
 
 void DesktopSession::RunPlannedFrame()
