@@ -64,6 +64,17 @@ public:
     /// The totals, truncated.
     constexpr std::int64_t WholeSeconds() const { return _ticks / TicksPerSecond; }
     constexpr std::int64_t WholeMilliseconds() const { return _ticks / TicksPerMillisecond; }
+    /// The whole seconds, rounded down or up on either side of zero: -1.5 s is -2 down and -1 up.
+    constexpr std::int64_t FloorSeconds() const
+    {
+        const std::int64_t seconds = WholeSeconds();
+        return _ticks < 0 && _ticks % TicksPerSecond != 0 ? seconds - 1 : seconds;
+    }
+    constexpr std::int64_t CeilSeconds() const
+    {
+        const std::int64_t seconds = WholeSeconds();
+        return _ticks > 0 && _ticks % TicksPerSecond != 0 ? seconds + 1 : seconds;
+    }
 
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;

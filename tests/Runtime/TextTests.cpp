@@ -66,4 +66,28 @@ TEST_F(TimeTest, ReadsAndWritesPatterns)
     EXPECT_EQ(Format("{0:hh\\:mm\\:ss}", TimeSpan::FromSeconds(90005)), "01:00:05");
 }
 
+TEST_F(TimeTest, RoundsSpansToWholeSecondsDownAndUpOnEitherSideOfZero)
+{
+    struct Case
+    {
+        TimeSpan Span;
+        std::int64_t Down;
+        std::int64_t Up;
+    };
+    for (const auto& [span, down, up] : {
+             Case{TimeSpan::Zero(), 0, 0},
+             Case{TimeSpan::FromSeconds(2), 2, 2},
+             Case{TimeSpan::FromSeconds(-2), -2, -2},
+             Case{TimeSpan::FromSeconds(1.5), 1, 2},
+             Case{TimeSpan::FromSeconds(-1.5), -2, -1},
+             Case{TimeSpan::FromTicks(1), 0, 1},
+             Case{TimeSpan::FromTicks(-1), -1, 0},
+             Case{TimeSpan::MaxValue(), TimeSpan::MaxValue().WholeSeconds(), TimeSpan::MaxValue().WholeSeconds() + 1},
+             Case{TimeSpan::MinValue(), TimeSpan::MinValue().WholeSeconds() - 1, TimeSpan::MinValue().WholeSeconds()},
+         }) {
+        EXPECT_EQ(span.FloorSeconds(), down) << span.ToString();
+        EXPECT_EQ(span.CeilSeconds(), up) << span.ToString();
+    }
+}
+
 } // namespace

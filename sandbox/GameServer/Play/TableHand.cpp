@@ -6,7 +6,6 @@
 #include "sandbox/GameServer/Rules/Tiles.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Sandbox {
 namespace {
@@ -42,7 +41,7 @@ void Table::ScheduleDeal(Runtime::TimeSpan delay, bool announce)
         return;
     // Everyone at the table hears when the next hand is dealt, as the owner's start announces it, so that the table
     // counts down to it rather than offering a start that comes by itself.
-    if (const int seconds = static_cast<int>(std::ceil(delay.TotalSeconds())); seconds > 0) {
+    if (const auto seconds = static_cast<int>(delay.CeilSeconds()); seconds > 0) {
         Json countdown = Wire::Message(MessageId::GameStartedByOwner);
         countdown["countdown"] = seconds;
         SendAll(countdown);

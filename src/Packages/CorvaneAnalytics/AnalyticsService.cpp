@@ -35,11 +35,6 @@ constexpr std::string_view DemographicKey = "demographic";
 constexpr std::string_view NotificationKey = "notification";
 constexpr std::string_view PackageTrackingKey = "package_tracking_app_version";
 
-std::int64_t WholeSeconds(TimeSpan span)
-{
-    return span.Ticks() / TimeSpan::TicksPerSecond;
-}
-
 std::string_view EnvironmentName(Environment environment)
 {
     switch (environment) {
@@ -231,7 +226,7 @@ void AnalyticsService::SendSessionEnded(const StoredSession& session, bool norma
         return;
     static_cast<void>(_.State->TrackService->LogCount(
         Track::CountCall{.Counter = "session",
-                         .Value = WholeSeconds(session.End - session.Start),
+                         .Value = (session.End - session.Start).WholeSeconds(),
                          .Taxonomy = {.Kingdom = "ended", .Phylum = normalClose ? "cold_close" : "background"},
                          .Attribute = session.Id,
                          .OverrideFromTime = session.End,
@@ -342,7 +337,7 @@ bool AnalyticsService::OnAppPaused()
     _appPaused = true;
     RecordPotentialEndOfSession(true);
     _subSessionEnd = now;
-    SendSessionCount("backgrounded", "background", WholeSeconds(now - _subSessionStart));
+    SendSessionCount("backgrounded", "background", (now - _subSessionStart).WholeSeconds());
     RefreshAppLoadId("OnAppPaused");
     _.Hooks->RaiseAppPaused();
     _.State->TrackService->SendImmediately();
@@ -359,7 +354,7 @@ bool AnalyticsService::OnAppResumed()
     RemovePotentialEndOfSession(false);
     const DateTime now = _.State->UtcNow();
     _subSessionStart = now;
-    SendSessionCount("foregrounded", "warm_start", WholeSeconds(now - _subSessionEnd));
+    SendSessionCount("foregrounded", "warm_start", (now - _subSessionEnd).WholeSeconds());
     if (_accumulatedLoadSeconds < 0) {
         _accumulatedLoadSeconds = 0;
         _loadType = LoadType::AfterResume;
@@ -439,7 +434,7 @@ void AnalyticsService::InternalHeartBeat(bool raiseEvent)
     if (_lastPreferenceRead + _.State->Settings->InternalHeartBeatPreferenceReadPeriod <= now) {
         const std::int64_t storedEnd = _.State->Preferences->GetLong(KeyOf(PreviousEndKey), 0);
         _lastPreferenceRead = now;
-        if (storedEnd + WholeSeconds(_.State->Settings->AutoSaveEndSessionAfterTimeSpan) <= ToTimestamp(now))
+        if (storedEnd + _.State->Settings->AutoSaveEndSessionAfterTimeSpan.WholeSeconds() <= ToTimestamp(now))
             RecordPotentialEndOfSession(false);
     }
     _.Telemetry->OnHeartBeat();
@@ -480,7 +475,7 @@ std::string AnalyticsService::ChannelName() const
 
 bool AnalyticsService::Due(std::string_view name, TimeSpan interval, std::int64_t now)
 {
-    return now >= _.State->Preferences->GetLong(KeyOf(name), 0) + WholeSeconds(interval);
+    return now >= _.State->Preferences->GetLong(KeyOf(name), 0) + interval.WholeSeconds();
 }
 
 bool AnalyticsService::OnUserAuthenticated(const Core::Snid& snid)

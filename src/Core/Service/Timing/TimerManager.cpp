@@ -3,7 +3,6 @@
 #include "Runtime/IClock.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace Quadrel::Core {
@@ -25,7 +24,7 @@ void TimerManager::EnsureTicking()
         return;
     // Beats fall on the clock's whole seconds, where the other countdowns on screen step too, so that a second costs
     // one redraw however many countdowns show.
-    _nextTick = TimeSpan::FromSeconds(std::floor(Clock::Current().Elapsed().TotalSeconds()));
+    _nextTick = TimeSpan::FromSeconds(Clock::Current().Elapsed().FloorSeconds());
     ScheduleTick();
 }
 
@@ -37,7 +36,7 @@ void TimerManager::ScheduleTick()
     const TimeSpan now = Clock::Current().Elapsed();
     _nextTick += TickInterval;
     if (_nextTick <= now)
-        _nextTick = TimeSpan::FromSeconds(std::floor(now.TotalSeconds())) + TickInterval;
+        _nextTick = TimeSpan::FromSeconds(now.FloorSeconds()) + TickInterval;
     const TimeSpan delay = _nextTick - now;
     _tick = MainLoop::Schedule(delay, Weak(this, [this] {
                                    _tick = TimerId::None;

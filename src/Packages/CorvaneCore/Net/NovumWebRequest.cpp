@@ -13,7 +13,6 @@
 
 #include "Runtime/Strings.h"
 
-#include <cmath>
 #include <regex>
 
 namespace Corvane::Core {
@@ -210,7 +209,7 @@ Task<WebResult> NovumWebRequest::Send()
         if (remaining.TimedOut)
             co_return Failure(WebError::Timeout, TimedOutMessage());
         // The request is given its time limit in whole seconds, rounded up.
-        wrapper->SetRequestTimeout(static_cast<int>(std::ceil(std::max(remaining.Time.TotalSeconds(), 0.0))));
+        wrapper->SetRequestTimeout(static_cast<int>(std::max<std::int64_t>(remaining.Time.CeilSeconds(), 0)));
         wrapper->ProgressTimeout = static_cast<float>(_progressTimeout.TotalSeconds());
 
         bool finished = false;

@@ -20,8 +20,6 @@
 #include "Core/Utils/Util.h"
 #include "Runtime/Handle.h"
 
-#include <cmath>
-
 namespace Quadrel::Core {
 
 // The popups that sell
@@ -154,7 +152,7 @@ void RemoteCampaignController::OnCloseButtonPressed()
 
 std::int64_t RemoteCampaignController::SecondsUntil(DateTime expiry)
 {
-    return static_cast<std::int64_t>(std::ceil((expiry - DateTime::Now()).TotalSeconds()));
+    return (expiry - DateTime::Now()).CeilSeconds();
 }
 
 const std::vector<ProductItem>& RemoteCampaignController::PackageProducts(const RemoteCampaignBase* campaign)

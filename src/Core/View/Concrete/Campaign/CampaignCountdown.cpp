@@ -12,7 +12,6 @@
 #include <QQuickItem>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Quadrel::Core {
 
@@ -34,10 +33,10 @@ Platform::Routine CampaignCountdown::Run(std::int64_t seconds, QPointer<QQuickIt
 {
     // The steps fall on the clock's whole seconds, where the offer buttons and the timer rhythm step too, so that a
     // popup's countdown and those beneath it change in one frame: a second costs one redraw, not one for each.
-    const double origin = std::floor(Clock::Current().Elapsed().TotalSeconds());
+    const std::int64_t origin = Clock::Current().Elapsed().FloorSeconds();
     while (true) {
-        const double second = std::floor(std::max(origin, Clock::Current().Elapsed().TotalSeconds()));
-        const std::int64_t left = seconds - static_cast<std::int64_t>(second - origin);
+        const std::int64_t second = std::max(origin, Clock::Current().Elapsed().FloorSeconds());
+        const std::int64_t left = seconds - (second - origin);
         if (left < 0)
             co_return;
         const auto parts = CampaignCountdownParts(TimeSpan::FromSeconds(static_cast<double>(left)));

@@ -29,14 +29,6 @@ TimeSpan WholeSecondOf(TimeSpan elapsed)
     return TimeSpan::FromTicks(elapsed.Ticks() - elapsed.Ticks() % TimeSpan::TicksPerSecond);
 }
 
-/// Whole seconds of the span, rounded down also below zero.
-std::int64_t FloorSeconds(TimeSpan span)
-{
-    const std::int64_t ticks = span.Ticks();
-    const std::int64_t seconds = ticks / TimeSpan::TicksPerSecond;
-    return ticks < 0 && ticks % TimeSpan::TicksPerSecond != 0 ? seconds - 1 : seconds;
-}
-
 } // namespace
 
 SpecialOfferProxyButton::SpecialOfferProxyButton(Platform::Component& owner, QQuickItem& item) :
@@ -120,7 +112,7 @@ Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* se
     QQuickItem* duration = Part(self->_item, "durationText");
     while (true) {
         const TimeSpan second = WholeSecondOf(std::max(origin, Clock::Current().Elapsed()));
-        const std::int64_t seconds = FloorSeconds(end - second);
+        const std::int64_t seconds = (end - second).FloorSeconds();
         if (seconds < 0) {
             if (duration)
                 duration->setVisible(false);

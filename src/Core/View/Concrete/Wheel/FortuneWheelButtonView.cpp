@@ -18,18 +18,6 @@
 
 namespace Quadrel::Core {
 
-namespace {
-
-/// Whole seconds of the span, rounded up also below zero.
-std::int64_t CeilSeconds(TimeSpan span)
-{
-    const std::int64_t ticks = span.Ticks();
-    const std::int64_t seconds = ticks / TimeSpan::TicksPerSecond;
-    return ticks > 0 && ticks % TimeSpan::TicksPerSecond != 0 ? seconds + 1 : seconds;
-}
-
-} // namespace
-
 // The main screen's button
 
 void FortuneWheelButtonView::Awake()
@@ -85,12 +73,12 @@ Platform::Routine FortuneWheelButtonView::Countdown(TimeSpan remaining)
     // step comes a second after the start and shows `remaining`, each later one a second less, down to 0 a second
     // after the end.
     const TimeSpan end = Clock::Current().Elapsed() + remaining;
-    const auto stepShown = [end] { return CeilSeconds(end - Clock::Current().Elapsed()) + 1; };
+    const auto stepShown = [end] { return (end - Clock::Current().Elapsed()).CeilSeconds() + 1; };
     // What the count would show at its start, which it leaves to the first step to write.
     std::int64_t shown = stepShown();
     while (shown > 0) {
         const TimeSpan left = end - Clock::Current().Elapsed();
-        co_await Platform::Wait::RealSeconds{(left - TimeSpan::FromSeconds(CeilSeconds(left) - 1)).TotalSeconds()};
+        co_await Platform::Wait::RealSeconds{(left - TimeSpan::FromSeconds(left.CeilSeconds() - 1)).TotalSeconds()};
         const std::int64_t step = stepShown();
         if (step >= shown)
             continue;
