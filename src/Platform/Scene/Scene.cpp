@@ -258,9 +258,13 @@ void Scene::LateUpdate()
     VisitTicking(_lastSequence, &Component::RunLateUpdate);
     FitCanvases();
     NotifySizes();
+    // What the drawing starts from is what it draws: a change made while it draws (an item that Qt lays out moving
+    // a node, say) is left for the next frame.
+    const std::uint64_t revision = _revision;
+    const std::uint64_t camera = _camera.Revision();
     OnDraw.RaiseGuarded();
-    _drawnRevision = _revision;
-    _drawnCamera = _camera.Revision();
+    _drawnRevision = revision;
+    _drawnCamera = camera;
 }
 
 void Scene::EndOfFrame()

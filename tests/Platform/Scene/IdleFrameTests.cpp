@@ -1,6 +1,8 @@
 #include "Platform/Scene/SceneTest.h"
+#include "Runtime/Subscriptions.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Platform;
 
@@ -79,6 +81,21 @@ TEST_F(IdleFrameTest, AStillSceneRunsNoFrameUntilSomethingComesBetweenFrames)
     EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 1);
     Scene::Current().MainCamera().SetScreen({800, 600});
     EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 1);
+}
+
+TEST_F(IdleFrameTest, AChangeMadeWhileTheSceneIsDrawnIsDrawnInTheNextFrame)
+{
+    // A drawing that moves a node, as an item laid out by Qt in it may, leaves that move to draw.
+    bool moved = false;
+    Subscriptions drawing;
+    drawing.Add(World().OnDraw, [&] {
+        if (!std::exchange(moved, true))
+            _node->SetLocalPosition({3, 4, 0});
+    });
+    _node->SetLocalPosition({1, 2, 0});
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 2) << "the frame of the change, then the one that draws the move";
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 0) << "then nothing is left to draw";
 }
 
 TEST_F(IdleFrameTest, TimersAndWaitsKeepTheirTimeWhileTheLoopSleeps)
