@@ -32,6 +32,9 @@ protected:
 
     // The sizes of the pieces' looks (assets/Views/Game), in world units at scale 1.
     static constexpr Vector2 SeatSize{2.5f, 1.1f};
+    // The turn ring's head, with its halo, reaches this far beyond a seat's picture (TurnTimer and RingSparks: the
+    // halo's 15 units round the ring's line 51 from the centre, where the picture reaches 55).
+    static constexpr float RingReach = 0.11f;
     static constexpr Vector2 StackSize{0.9f, 1.18f};
     static constexpr Vector2 RemoteRackSize{2.2f, 0.6f};
     static constexpr Vector2 PoolSize{2.8f, 1.9f};
@@ -132,10 +135,12 @@ TEST_F(TableLayoutTest, EveryPieceStaysOnTheScreenAndOffTheOthersFromFourByThree
             const std::vector<Box> boxes = Table(spectator);
             for (const Box& box : boxes) {
                 SCOPED_TRACE(box.Name + " at " + screen.Name + (spectator ? " (spectator)" : ""));
-                EXPECT_GE(box.Left, origin.X - half.X - Touch);
+                // Only one seat's ring shows at a time: its head may reach over a neighbour, not off the screen.
+                const float reach = box.Name.ends_with(" seat") ? RingReach : 0;
+                EXPECT_GE(box.Left - reach, origin.X - half.X - Touch);
                 EXPECT_LE(box.Right, origin.X + half.X + Touch);
-                EXPECT_GE(box.Bottom, origin.Y - half.Y - Touch);
-                EXPECT_LE(box.Top, origin.Y + half.Y + Touch);
+                EXPECT_GE(box.Bottom - reach, origin.Y - half.Y - Touch);
+                EXPECT_LE(box.Top + reach, origin.Y + half.Y + Touch);
             }
             for (std::size_t a = 0; a < boxes.size(); ++a)
                 for (std::size_t b = a + 1; b < boxes.size(); ++b) {

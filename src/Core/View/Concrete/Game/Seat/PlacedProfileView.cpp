@@ -19,7 +19,7 @@ template <TablePosition Position> PlacedProfileView<Position>::PlacedProfileView
         BubblePlace = 3;
         break;
     case TablePosition::Top:
-        Place = SpectatorPlace = {{-2.55f, 3.2f, 0}, {-2.55f, 2.785f, 0}};
+        Place = SpectatorPlace = {{-2.55f, 3.09f, 0}, {-2.55f, 2.675f, 0}};
         BubblePlace = 2;
         break;
     default:
