@@ -153,6 +153,25 @@ TEST_F(JourneyTest, APlayerWhoseConnectionDropsInMidHandIsBackInTheSameSeatWithT
         << testing::PrintToString(ScreenRack()) << " vs " << testing::PrintToString(ServerRack()) << Keep("dropped");
 }
 
+TEST_F(JourneyTest, AGameQuitWhileItSignsInAgainAfterADropLetsGoOfEveryService)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const auto uid = PlayerUid();
+    // The sign-in after the drop waits for an authentication reply that never comes, so that the game is quit with
+    // the sign-in under way.
+    GameServer().Control().Drop(MessageId::Authenticate);
+    GameServer().Control().Cut(uid);
+    Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().ReceivedWith(MessageId::Authenticate).size() == 2; }))
+        << "the game never signed in again" << Keep("drop-quit");
+
+    const std::weak_ptr<Pellacor::ServiceLocating::IServiceLocator> services = Services();
+    ASSERT_FALSE(services.expired());
+    Quit();
+    EXPECT_TRUE(services.expired()) << "the services outlive the game, which would leak them at exit";
+}
+
 TEST_F(JourneyTest, ATurnLeftToRunOutIsPlayedByTheServerAndTheRackFollows)
 {
     SignInAsNewGuest();

@@ -17,4 +17,10 @@ void MonoEventExecutor::Enqueue(QueueableEventPtr queueableEvent)
     MainLoop::RequestFrame();
 }
 
+void MonoEventExecutor::Dispose()
+{
+    _frame.Clear();
+    EventExecutor::Dispose();
+}
+
 } // namespace Quadrel::Core

@@ -14,6 +14,8 @@ public:
 
     /// Asks for the frame that starts it.
     void Enqueue(QueueableEventPtr queueableEvent) override;
+    /// Also leaves the frames.
+    void Dispose() override;
 
 private:
     Runtime::Subscriptions _frame;

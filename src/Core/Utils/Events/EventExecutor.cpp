@@ -7,6 +7,10 @@ namespace Quadrel::Core {
 
 void EventExecutor::Enqueue(QueueableEventPtr queueableEvent)
 {
+    if (_disposed) {
+        Logger::Info("[EventExecutor]::Enqueue: {0} dropped, the executor is disposed", queueableEvent->ToString());
+        return;
+    }
     _queueableEvents.push_back(std::move(queueableEvent));
     Logger::Info("[EventExecutor]::Enqueue: {0}, Counts: {1}", _queueableEvents.back()->ToString(),
                  _queueableEvents.size());
@@ -62,6 +66,14 @@ void EventExecutor::MoveOn(bool withMessage)
     auto head = std::move(_queueableEvents.front());
     _queueableEvents.pop_front();
     Start(std::move(head));
+}
+
+void EventExecutor::Dispose()
+{
+    _disposed = true;
+    _queueableEvents.clear();
+    _currentListeners.Clear();
+    _currentAction.reset();
 }
 
 void EventExecutor::Clear()

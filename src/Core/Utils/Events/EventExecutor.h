@@ -2,6 +2,7 @@
 
 #include "Core/Utils/Events/IEventExecutor.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Runtime/IDisposable.h"
 #include "Runtime/Subscriptions.h"
 
 #include <deque>
@@ -10,12 +11,17 @@ namespace Quadrel::Core {
 
 /// Runs queued events first in, first out. Queuing starts nothing: `Seed` starts the head when idle, and from then on
 /// each completion starts the next. Main thread only.
-class EventExecutor : public IEventExecutor
+class EventExecutor : public IEventExecutor, public Runtime::IDisposable
 {
 public:
     /// Empties the queue and asks the running event to terminate; it stays the running one until it completes.
     void Clear() override;
+    /// Drops the event, unheard of, once disposed.
     void Enqueue(QueueableEventPtr queueableEvent) override;
+    /// Lets go of the running event and of the queue, telling them nothing: the events hold the services they work
+    /// for, which hold this executor, so that whatever the context's end found under way would otherwise keep the
+    /// whole context alive.
+    void Dispose() override;
     /// Starts the head of the queue unless an event runs. Cheap when there is nothing to do.
     void Seed();
 
@@ -34,6 +40,7 @@ private:
     QueueableEventPtr _currentAction;
     /// The running event's completion.
     Runtime::Subscriptions _currentListeners;
+    bool _disposed = false;
 };
 
 } // namespace Quadrel::Core
