@@ -4,6 +4,8 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/BeatTimer.h"
 #include "Platform/Quick/ItemTouchArea.h"
+#include "Platform/Quick/Pulse.h"
+#include "Platform/Quick/PulseClock.h"
 #include "Platform/Quick/RingBand.h"
 #include "Platform/Quick/RingSparks.h"
 #include "Platform/Quick/RoundedPanel.h"
@@ -95,6 +97,8 @@ QQmlEngine& QmlEngine::Get()
         state.Engine->addImageProvider("sprites", new SpriteImageProvider(Assets()));
         TintedImage::Register();
         BeatTimer::Register();
+        PulseClock::Register();
+        Pulse::Register();
         RingBand::Register();
         RingSparks::Register();
         RoundedPanel::Register();

@@ -1,0 +1,147 @@
+#include "Platform/Quick/PulseClock.h"
+
+#include "Platform/Quick/Pulse.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Platform {
+namespace {
+
+int& TypeId()
+{
+    static int id = -1;
+    return id;
+}
+
+} // namespace
+
+PulseClock::PulseClock(QObject* parent) : QObject(parent)
+{
+    connect(&_beat, &BeatTimer::triggered, this, [this] {
+        Reach(_next);
+        Plan();
+    });
+}
+
+void PulseClock::Register()
+{
+    static const bool registered = [] {
+        TypeId() = qmlRegisterSingletonType<PulseClock>("Quadrel.Platform", 1, 0, "PulseClock",
+                                                        [](QQmlEngine*, QJSEngine*) { return new PulseClock; });
+        return true;
+    }();
+    static_cast<void>(registered);
+}
+
+PulseClock* PulseClock::Of(const QObject& item)
+{
+    QQmlEngine* engine = qmlEngine(&item);
+    if (!engine || TypeId() < 0)
+        return nullptr;
+    return engine->singletonInstance<PulseClock*>(TypeId());
+}
+
+double PulseClock::Level(double at, double period, int levels)
+{
+    if (levels < 2 || period <= 0)
+        return 0;
+    const double phase = std::fmod(at, period) / period;
+    // Half a step rounds up, as a script's rounding does.
+    const double steps = std::floor((1 - std::cos(2 * std::numbers::pi * phase)) / 2 * (levels - 1) + 0.5);
+    return steps / (levels - 1);
+}
+
+void PulseClock::SetTime(double time)
+{
+    if (time == _time)
+        return;
+    _time = time;
+    Q_EMIT timeChanged();
+    ShowAll();
+}
+
+void PulseClock::dim(bool on)
+{
+    _backdrops = std::max(0, _backdrops + (on ? 1 : -1));
+    Q_EMIT backdropsChanged();
+    ShowAll();
+    Plan();
+}
+
+void PulseClock::Join(Pulse& pulse)
+{
+    if (_pulses.empty()) {
+        _origin = _beat.beatNow(StepsPerSecond);
+        _at = _origin;
+        SetTime(0);
+    }
+    if (std::find(_pulses.begin(), _pulses.end(), &pulse) == _pulses.end())
+        _pulses.push_back(&pulse);
+    Q_EMIT pulsingChanged();
+    pulse.Show(Level(_time, pulse.Period(), pulse.ShownLevels(_backdrops)));
+    Plan();
+}
+
+void PulseClock::Leave(Pulse& pulse)
+{
+    const auto found = std::find(_pulses.begin(), _pulses.end(), &pulse);
+    if (found == _pulses.end())
+        return;
+    _pulses.erase(found);
+    Q_EMIT pulsingChanged();
+    if (_pulses.empty())
+        SetTime(0);
+    Plan();
+}
+
+void PulseClock::Changed(Pulse& pulse)
+{
+    pulse.Show(Level(_time, pulse.Period(), pulse.ShownLevels(_backdrops)));
+    Plan();
+}
+
+double PulseClock::StepsToNextChange() const
+{
+    double most = 1;
+    for (const Pulse* pulse : _pulses)
+        most = std::max(most, std::ceil(pulse->Period() / Step));
+    for (double steps = 1; steps < most; ++steps)
+        for (const Pulse* pulse : _pulses) {
+            const int levels = pulse->ShownLevels(_backdrops);
+            if (Level(_time + steps * Step, pulse->Period(), levels) != Level(_time, pulse->Period(), levels))
+                return steps;
+        }
+    return most;
+}
+
+void PulseClock::Reach(double to)
+{
+    _at = to;
+    SetTime((_at - _origin) * Step);
+}
+
+void PulseClock::Plan()
+{
+    _beat.stop();
+    if (_pulses.empty())
+        return;
+    const double now = _beat.beatNow(StepsPerSecond);
+    if (now > _at)
+        Reach(now);
+    _next = _at + StepsToNextChange();
+    _beat.startAt(_next, StepsPerSecond);
+}
+
+void PulseClock::ShowAll()
+{
+    // A pulse that a shown brightness makes leave (through what watches its opacity) leaves a copy behind.
+    const std::vector<Pulse*> pulses = _pulses;
+    for (Pulse* pulse : pulses)
+        pulse->Show(Level(_time, pulse->Period(), pulse->ShownLevels(_backdrops)));
+}
+
+} // namespace Platform
