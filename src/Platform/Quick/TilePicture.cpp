@@ -1,6 +1,7 @@
 #include "Platform/Quick/TilePicture.h"
 
 #include "Platform/Quick/SceneItem.h"
+#include "Platform/Quick/WindowPixels.h"
 #include "Platform/Scene/Scene.h"
 #include "Runtime/MainLoop.h"
 
@@ -70,12 +71,56 @@ PictureCache& Cache()
     return Runtime::RunScoped<PictureCache>();
 }
 
-/// The picture's node and the texture that it draws, which it owns.
+/// The picture's node and the texture that it draws, which it owns, drawn from one image node or, while it is
+/// stretched smoothed, from a band of its rows each: the raster engine copies a smoothed picture of more rows over its
+/// threads and waits for them.
 class PictureNode final : public QSGNode
 {
 public:
-    QSGImageNode* Image = nullptr; ///< a child of this node
+    /// Draws the texture over `rect`, in the item's units, from `bands` bands of its rows, with `filtering`; marks
+    /// nothing when that is what it draws already.
+    void Show(QQuickWindow& window, const QRectF& rect, int bands, QSGTexture::Filtering filtering)
+    {
+        if (std::ssize(_bands) == bands && rect == _rect && filtering == _filtering && _texture == Texture.get())
+            return;
+        while (std::ssize(_bands) > bands) {
+            QSGImageNode* band = _bands.back();
+            _bands.pop_back();
+            removeChildNode(band);
+            delete band;
+        }
+        // A new band joins the tree once it has its texture: the renderer looks at it as soon as it is there.
+        const auto joined = std::ssize(_bands);
+        while (std::ssize(_bands) < bands)
+            _bands.push_back(window.createImageNode());
+        _rect = rect;
+        _filtering = filtering;
+        _texture = Texture.get();
+        const QSize size = Texture->textureSize();
+        for (int band = 0; band < bands; ++band) {
+            // Whole rows of the picture to each band, so that two bands never share a pixel.
+            const int top = size.height() * band / bands;
+            const int bottom = size.height() * (band + 1) / bands;
+            const qreal unitsPerRow = rect.height() / size.height();
+            QSGImageNode* node = _bands[static_cast<std::size_t>(band)];
+            node->setTexture(Texture.get());
+            node->setSourceRect(QRectF(0, top, size.width(), bottom - top));
+            node->setRect(QRectF(rect.x(), rect.y() + top * unitsPerRow, rect.width(), (bottom - top) * unitsPerRow));
+            node->setFiltering(filtering);
+            if (band >= joined)
+                appendChildNode(node);
+        }
+    }
+
+    int Bands() const { return static_cast<int>(_bands.size()); }
+
     std::unique_ptr<QSGTexture> Texture;
+
+private:
+    std::vector<QSGImageNode*> _bands; ///< children of this node
+    QRectF _rect;
+    QSGTexture::Filtering _filtering = QSGTexture::Nearest;
+    const QSGTexture* _texture = nullptr;
 };
 
 /// A rounded box as Qt Quick's rectangle draws one: `fill` inside, a rim of `rimWidth` in `rim` inside its edge.
@@ -337,9 +382,15 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         _scaledAt = now;
     }
     const QString& key = Key();
+    // What the picture covers, in the tile's units, at the scale that it was painted for.
+    const auto shownRect = [&] {
+        const QSize size = root->Texture->textureSize();
+        return QRectF(Bounds.topLeft(),
+                      QSizeF(size.width() / _shownScale.width(), size.height() / _shownScale.height()));
+    };
     if (root && key == _shownKey && scale == _shownScale) {
         // Back at the scale of its picture
-        root->Image->setFiltering(QSGTexture::Nearest);
+        root->Show(*window(), shownRect(), 1, QSGTexture::Nearest);
         _stretched = false;
         StopWaitingForRest();
         return root;
@@ -350,8 +401,10 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     auto found = cache.Pictures.find(scaled);
     const bool moving = clocked && now - _scaledAt < Rest.TotalSeconds();
     if (found == cache.Pictures.end() && root && key == _shownKey && moving) {
-        // The scale runs: the picture that it has is stretched until the tile rests, and then painted anew.
-        root->Image->setFiltering(QSGTexture::Linear);
+        // The scale runs: the picture that it has is stretched until the tile rests, and then painted anew; smoothed,
+        // in bands few enough rows high at this scale to be copied on this thread.
+        const qreal rows = root->Texture->textureSize().height() * scale.height() / _shownScale.height();
+        root->Show(*window(), shownRect(), BandsFor(rows), QSGTexture::Linear);
         _stretched = true;
         // Should no frame come, the tile wakes the loop itself, later.
         StopWaitingForRest();
@@ -369,21 +422,15 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     found->second.Used = ++cache.Uses;
     const QImage& picture = found->second.Picture;
-    if (!root) {
+    if (!root)
         root = new PictureNode;
-        root->Image = window()->createImageNode();
-        root->appendChildNode(root->Image);
-    }
-    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(picture));
-    root->Image->setTexture(texture.get());
-    root->Image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
-    root->Image->setRect(
-        QRectF(Bounds.topLeft(), QSizeF(picture.width() / scale.width(), picture.height() / scale.height())));
-    // Painted at the window's own pixels: copied as it stands, not smoothed again.
-    root->Image->setFiltering(QSGTexture::Nearest);
-    root->Texture = std::move(texture);
+    // The node no longer shows the texture it had, which goes once the new one is set.
+    std::unique_ptr<QSGTexture> gone =
+        std::exchange(root->Texture, std::unique_ptr<QSGTexture>(window()->createTextureFromImage(picture)));
     _shownKey = key;
     _shownScale = scale;
+    // Painted at the window's own pixels: copied as it stands, not smoothed again.
+    root->Show(*window(), shownRect(), 1, QSGTexture::Nearest);
     _stretched = false;
     StopWaitingForRest();
     return root;

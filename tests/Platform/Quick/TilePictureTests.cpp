@@ -190,13 +190,19 @@ TEST_F(TilePictureTest, WhileItsScaleRunsItStretchesItsPictureAndPaintsItAnewOnc
     static_cast<void>(Grabbed(_pictureWindow));
     const int before = TilePicture::PicturesPainted();
     // A glide: the scale steps at each frame.
-    for (int step = 1; step <= 10; ++step) {
-        _picture->setScale(1 - step * 0.03);
-        RunFrame(TimeSpan::FromMilliseconds(16));
-        static_cast<void>(Grabbed(_pictureWindow));
-        EXPECT_TRUE(Tile()->Stretched()) << "step " << step;
-    }
+    QImage stretched;
+    const long waits = WaitsWhile([&] {
+        for (int step = 1; step <= 10; ++step) {
+            _picture->setScale(1 - step * 0.03);
+            RunFrame(TimeSpan::FromMilliseconds(16));
+            stretched = Grabbed(_pictureWindow);
+            EXPECT_TRUE(Tile()->Stretched()) << "step " << step;
+        }
+    });
     EXPECT_EQ(TilePicture::PicturesPainted(), before) << "a picture is not painted for every step of a glide";
+    EXPECT_EQ(waits, 0) << "the stretched picture, smoothed, is copied on the drawing's own thread";
+    Show(_stacked, _stackedWindow, StackedTile, "number: 8; ink: '#c8322a'", 0.7);
+    ExpectAlike(stretched.copy(Grabbed(_stackedWindow).rect()), Grabbed(_stackedWindow), "stretched");
 
     for (int frame = 0; frame < 20; ++frame) {
         RunFrame(TimeSpan::FromMilliseconds(16));
@@ -205,7 +211,6 @@ TEST_F(TilePictureTest, WhileItsScaleRunsItStretchesItsPictureAndPaintsItAnewOnc
     EXPECT_FALSE(Tile()->Stretched());
     EXPECT_EQ(TilePicture::PicturesPainted(), before + 1) << "at rest the tile is painted at its scale";
     const QImage rested = Grabbed(_pictureWindow);
-    Show(_stacked, _stackedWindow, StackedTile, "number: 8; ink: '#c8322a'", 0.7);
     const QImage stacked = Grabbed(_stackedWindow);
     ExpectAlike(rested.copy(stacked.rect()), stacked, "after the glide");
 }
