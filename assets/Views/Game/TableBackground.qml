@@ -35,7 +35,9 @@ Item {
             GradientStop { position: 1.0; color: "#3b0f1e" }
         }
     }
+    // In bands, since the tiles glide over it.
     FeltLight {
+        inBands: true
         anchors.centerIn: parent
         width: parent.width * 0.86
         height: parent.height * 0.8

@@ -1,6 +1,7 @@
 #include "Platform/Quick/RoundedPanel.h"
 
 #include "Platform/Quick/SceneItem.h"
+#include "Platform/Quick/WindowPixels.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -77,6 +78,11 @@ void RoundedPanel::SetRadius(qreal radius)
 void RoundedPanel::SetRimOnly(bool rimOnly)
 {
     SetLook(_rimOnly, rimOnly, &RoundedPanel::rimOnlyChanged);
+}
+
+void RoundedPanel::SetInBands(bool inBands)
+{
+    SetLook(_inBands, inBands, &RoundedPanel::inBandsChanged);
 }
 
 void RoundedPanel::Restyle()
@@ -315,6 +321,15 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // arithmetic, whether or not the drawing touches it, which a few pixels kept apart do not repay.
     const bool small = qsizetype{whole.width()} * whole.height() <= WholePictureLimit;
     const std::optional<Frame> frame = _rimOnly || small ? std::nullopt : FrameWindows(pixels);
+    if (!frame && _inBands) {
+        const int bands = BandsFor(whole.height());
+        for (int band = 0; band < bands; ++band) {
+            const int top = whole.height() * band / bands;
+            const QRect part(0, top, whole.width(), whole.height() * (band + 1) / bands - top);
+            show(part, part);
+        }
+        return root;
+    }
     if (!frame) {
         show(whole, whole);
         QSGNode* picture = root->firstChild();

@@ -32,6 +32,11 @@ class RoundedPanel : public QQuickItem
     /// The radius of the outer edge's corners, at most half the shorter side.
     Q_PROPERTY(qreal radius READ Radius WRITE SetRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool rimOnly READ RimOnly WRITE SetRimOnly NOTIFY rimOnlyChanged)
+    /// Drawn from bands of its picture few enough rows high to be copied on the drawing's own thread under a repaint
+    /// of several rectangles, such as the old and the new place of a tile that glides over it: for a large panel
+    /// drawn whole that things move over. The raster engine spreads the copy of a taller picture under such a repaint
+    /// over its threads and waits for them.
+    Q_PROPERTY(bool inBands READ InBands WRITE SetInBands NOTIFY inBandsChanged)
 
 public:
     explicit RoundedPanel(QQuickItem* parent = nullptr);
@@ -51,6 +56,8 @@ public:
     void SetRadius(qreal radius);
     bool RimOnly() const { return _rimOnly; }
     void SetRimOnly(bool rimOnly);
+    bool InBands() const { return _inBands; }
+    void SetInBands(bool inBands);
 
     /// How many times the picture has been painted since the item was made: what a change of its looks costs.
     int PicturesPainted() const { return _painted; }
@@ -64,6 +71,7 @@ Q_SIGNALS:
     void borderWidthChanged();
     void radiusChanged();
     void rimOnlyChanged();
+    void inBandsChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
@@ -122,6 +130,7 @@ private:
     qreal _borderWidth = 0;
     qreal _radius = 0;
     bool _rimOnly = false;
+    bool _inBands = false;
     bool _stale = true;
     /// What the picture was painted for: the pixels to a unit and where the item's corner fell within a pixel.
     qreal _paintedFor = 0;

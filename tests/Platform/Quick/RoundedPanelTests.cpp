@@ -269,4 +269,32 @@ TEST_F(RoundedPanelTest, ARepaintOverASeeThroughPanelWakesNoOtherThread)
         GTEST_SKIP() << "the raster engine spreads nothing over threads here";
 }
 
+TEST_F(RoundedPanelTest, APanelInBandsLooksTheSameAndATileGlidingOverItWakesNoOtherThread)
+{
+    // A pool of light on the felt, see-through, and a tile gliding over it: each step repaints the tile's old and new
+    // places, a region of several rectangles.
+    const QSize pool(600, 320);
+    const QColor light(255, 255, 255, 0x30);
+    Show("color: '#30ffffff'; inBands: true", 1, 0, 160, pool);
+    ASSERT_FALSE(HasFailure());
+    const QImage banded = Grabbed(1, 0, pool);
+    const QImage painted = Painted(light, 1, 0, 160, pool);
+    const PictureDifference apart = Compare(banded, painted);
+    EXPECT_LE(apart.Worst, 48) << "the bands make up the whole picture, no row twice and none left out";
+    EXPECT_LE(apart.Apart, banded.width() * banded.height() / 200);
+
+    QQmlComponent component(&QmlEngine::Get());
+    component.setData("import QtQuick\nRectangle { x: 40; y: 20; width: 70; height: 100; color: '#fcf6e8' }", {});
+    const std::unique_ptr<QQuickItem> tile(qobject_cast<QQuickItem*>(component.create()));
+    tile->setParentItem(_item.get());
+    static_cast<void>(_shown.grabWindow());
+    const long waits = WaitsWhile([&] {
+        for (int step = 1; step <= 8; ++step) {
+            tile->setPosition(tile->position() + QPointF(9, 6));
+            static_cast<void>(_shown.grabWindow());
+        }
+    });
+    EXPECT_EQ(waits, 0);
+}
+
 } // namespace
