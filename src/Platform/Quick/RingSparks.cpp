@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRectangleNode>
 #include <QSGTexture>
 #include <QtMath>
 
@@ -16,11 +17,13 @@ namespace Platform {
 
 namespace {
 
-/// The picture's node and the texture that it draws, which it owns.
+/// The picture's node and the texture that it draws, which it owns, over a see-through rectangle that marks the box
+/// that each step repaints.
 class PictureNode final : public QSGNode
 {
 public:
-    QSGImageNode* Image = nullptr; ///< a child of this node
+    QSGRectangleNode* Box = nullptr; ///< a child of this node
+    QSGImageNode* Image = nullptr;   ///< a child of this node
     std::unique_ptr<QSGTexture> Texture;
 };
 
@@ -161,11 +164,7 @@ QSGNode* RingSparks::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         delete root;
         return nullptr;
     }
-    // The box of the whole ring and of whatever lies beyond it, out to whole pixels of the window, with one more for
-    // the edges' smoothing: each step then repaints one rectangle of the window, the same one, however many of the
-    // ring's own tiles the step redraws beside it. The renderer clips what it repaints under a region of several
-    // rectangles piece by piece, spread over its threads, every picture under it alike.
-    const QRectF covered = bounds | boundingRect();
+    // Out to whole pixels of the window, with one more for the edges' smoothing.
     const QPointF origin = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
     const QPointF shift(origin.x() - std::floor(origin.x()), origin.y() - std::floor(origin.y()));
     const auto out = [&](qreal units, qreal offset, qreal reach, auto round) {
@@ -173,18 +172,30 @@ QSGNode* RingSparks::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     };
     const auto down = [](qreal value) { return std::floor(value); };
     const auto up = [](qreal value) { return std::ceil(value); };
-    const QRectF box(QPointF(out(covered.left(), shift.x(), -1, down), out(covered.top(), shift.y(), -1, down)),
-                     QPointF(out(covered.right(), shift.x(), 1, up), out(covered.bottom(), shift.y(), 1, up)));
+    const auto whole = [&](const QRectF& rect) {
+        return QRectF(QPointF(out(rect.left(), shift.x(), -1, down), out(rect.top(), shift.y(), -1, down)),
+                      QPointF(out(rect.right(), shift.x(), 1, up), out(rect.bottom(), shift.y(), 1, up)));
+    };
     if (!root) {
         root = new PictureNode;
+        root->Box = window()->createRectangleNode();
+        root->Box->setColor(Qt::transparent);
+        root->appendChildNode(root->Box);
         root->Image = window()->createImageNode();
         root->appendChildNode(root->Image);
     }
+    // Each step repaints the box of the whole ring and of whatever lies beyond it, the same one, however many of the
+    // ring's own tiles the step redraws beside it: the renderer clips what it repaints under a region of several
+    // rectangles piece by piece, spread over its threads, every picture under it alike. A see-through rectangle marks
+    // that box, which costs the step nothing to fill; the picture is painted only round the pieces.
+    root->Box->setRect(whole(bounds | boundingRect()));
+    root->Box->markDirty(QSGNode::DirtyMaterial);
+    const QRectF box = whole(bounds);
     std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(Draw(box, pixels)));
     root->Image->setTexture(texture.get());
     root->Image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     root->Image->setRect(QRectF(box.topLeft(), QSizeF(texture->textureSize()) / pixels));
-    // Its pixels are the window's: copied as they stand, which a smoothed copy of a see-through picture is not.
+    // Its pixels are the window's: copied as it stands, which a smoothed copy of a see-through picture is not.
     root->Image->setFiltering(QSGTexture::Nearest);
     // The node no longer shows the texture it had, which goes now.
     root->Texture = std::move(texture);

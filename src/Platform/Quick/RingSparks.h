@@ -11,10 +11,10 @@
 
 namespace Platform {
 
-/// The head of a turn ring and the sparks it sheds, drawn together as one picture of the whole ring at the window's
-/// own pixels: a halo that breathes round a bright core with a rim, over sparks that shrink and fade. A step moves
-/// all of them at once, so that the window redraws one box, the ring's, instead of a box for each piece, and what
-/// lies beneath them once. In QML: `import Quadrel.Platform` and `RingSparks`; C++ places the pieces with `Place`. Not
+/// The head of a turn ring and the sparks it sheds, drawn together as one picture round them at the window's own
+/// pixels: a halo that breathes round a bright core with a rim, over sparks that shrink and fade. A step moves all
+/// of them at once and repaints one box, the whole ring's, instead of a box for each piece, and what lies beneath
+/// them once. In QML: `import Quadrel.Platform` and `RingSparks`; C++ places the pieces with `Place`. Not
 /// final, since QML derives from the types it makes.
 class RingSparks : public QQuickItem
 {
