@@ -46,10 +46,12 @@ void SeeThroughFill::itemChange(ItemChange change, const ItemChangeData& value)
         return;
     disconnect(_frames);
     // A parent's move, or the window's new size, changes what the window shows of the fill without telling it: each
-    // frame, before the scene is drawn, it looks whether it still lies where its bands were laid out.
+    // frame, before the scene is drawn, it looks whether it still lies where its bands were laid out. Hidden, as the
+    // backdrops of the popups that a screen keeps closed are, it does not look; the first drawing that shows it again
+    // does.
     if (value.window)
         _frames = connect(value.window, &QQuickWindow::afterAnimating, this, [this] {
-            if (Placement() != _drawnFor || window()->size() != _drawnIn)
+            if (isVisible() && (Placement() != _drawnFor || window()->size() != _drawnIn))
                 update();
         });
 }

@@ -87,6 +87,16 @@ TEST_F(SeeThroughFillTest, ItDimsWhatTheWindowShowsOfItAfterAParentMovesIt)
     EXPECT_NE(dimmed, Felt);
     for (const QPoint corner : {QPoint(399, 0), QPoint(0, 559), QPoint(399, 559)})
         EXPECT_EQ(moved.pixelColor(corner), dimmed) << corner.x() << ", " << corner.y();
+
+    // Moved while hidden, under a popup that a screen keeps closed, and shown again.
+    stage->setVisible(false);
+    static_cast<void>(_shown.grabWindow());
+    stage->setPosition({-1700, -1500});
+    static_cast<void>(_shown.grabWindow());
+    stage->setVisible(true);
+    const QImage shown = _shown.grabWindow();
+    EXPECT_EQ(shown.pixelColor(0, 0), dimmed);
+    EXPECT_EQ(shown.pixelColor(399, 559), Felt) << "past the fill's corner, where it no longer reaches";
 }
 
 } // namespace
