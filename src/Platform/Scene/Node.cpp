@@ -299,6 +299,13 @@ void Node::Changed()
     ForgetWorld(scene.TransformEpoch());
 }
 
+void Node::Resized()
+{
+    Scene& scene = Scene::Current();
+    scene.MarkResized();
+    ForgetWorld(scene.TransformEpoch());
+}
+
 void Node::ForgetWorld(std::uint64_t epoch)
 {
     if (!_worldKnown)

@@ -208,6 +208,8 @@ private:
     void Retire();
     /// The node's transform or rectangle has changed.
     void Changed();
+    /// The node's rectangle has changed in what makes its size: its anchors or size delta.
+    void Resized();
     /// Forgets the world transforms of the node and the nodes below it, which then moved at `epoch`.
     void ForgetWorld(std::uint64_t epoch);
     Vector2 AnchorReference() const;

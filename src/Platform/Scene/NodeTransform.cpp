@@ -130,7 +130,7 @@ RectLayout& Node::MakeRect()
     if (!_rect) {
         _rect.emplace();
         _rect->AnchoredPosition = _position.XY();
-        Changed();
+        Resized();
     }
     return *_rect;
 }
@@ -144,7 +144,7 @@ const RectLayout& Node::Layout() const
 void Node::SetLayout(const RectLayout& layout)
 {
     _rect = layout;
-    Changed();
+    Resized();
 }
 
 void Node::SetAnchors(Vector2 min, Vector2 max)
@@ -152,7 +152,7 @@ void Node::SetAnchors(Vector2 min, Vector2 max)
     MakeRect();
     _rect->AnchorMin = min;
     _rect->AnchorMax = max;
-    Changed();
+    Resized();
 }
 
 void Node::SetPivot(Vector2 pivot)
@@ -170,7 +170,7 @@ void Node::SetAnchoredPosition(Vector2 position)
 void Node::SetSizeDelta(Vector2 size)
 {
     MakeRect().SizeDelta = size;
-    Changed();
+    Resized();
 }
 
 void Node::SetSize(Vector2 size)
@@ -179,7 +179,7 @@ void Node::SetSize(Vector2 size)
     const Rect parent = ParentRect();
     _rect->SizeDelta = {size.X - (_rect->AnchorMax.X - _rect->AnchorMin.X) * parent.Width,
                         size.Y - (_rect->AnchorMax.Y - _rect->AnchorMin.Y) * parent.Height};
-    Changed();
+    Resized();
 }
 
 Vector2 Node::Size() const

@@ -117,7 +117,14 @@ std::vector<Node*> Scene::OverlapPoint(Vector2 world, std::initializer_list<std:
 void Scene::MarkChanged()
 {
     ++_arrangement;
+    ++_sizing;
     MarkRevised();
+}
+
+void Scene::MarkResized()
+{
+    ++_sizing;
+    MarkMoved();
 }
 
 void Scene::MarkMoved()
@@ -326,11 +333,12 @@ void Scene::FlushDestroyed()
 
 void Scene::NotifySizes()
 {
-    // A size follows from the tree, the layouts and which nodes are active, and every change to those marks the
-    // scene changed: in a frame that marked nothing no size can have moved, and the walk over every node is spared.
-    if (_sizedRevision == _revision)
+    // A size follows from the tree, the rectangles' anchors and size deltas, and which nodes are active, and every
+    // change to those marks it: in a frame that only moved nodes or changed their looks no size can have moved, and
+    // the walk over every node is spared.
+    if (_sized == _sizing)
         return;
-    _sizedRevision = _revision;
+    _sized = _sizing;
     std::vector<std::shared_ptr<Node>> resized;
     Walk([&](Node& node) {
         if (node.IsRect() && node.ActiveInHierarchy() && node.Size() != node._notifiedSize) {

@@ -79,6 +79,8 @@ public:
     void MarkChanged();
     /// What a node's visual shows has changed, and nothing of where, in what order or whether it is drawn.
     void MarkLooksChanged() { MarkRevised(); }
+    /// A rectangle's anchors or size delta have changed: beyond a move, sizes may have changed.
+    void MarkResized();
     /// Changes whenever a transform, a rectangle or the tree changes.
     std::uint64_t TransformEpoch() const { return _transformEpoch; }
     void MarkTransformsChanged();
@@ -149,8 +151,10 @@ private:
     std::uint64_t _arrangement = 1;
     std::uint64_t _transformEpoch = 1;
     std::uint64_t _fittedCamera = 0;
-    /// The revision whose sizes have been told to the components.
-    std::uint64_t _sizedRevision = 0;
+    /// Grows with every change that may change a size: to the arrangement, or to a rectangle's anchors or size delta.
+    std::uint64_t _sizing = 1;
+    /// The sizing whose sizes have been told to the components.
+    std::uint64_t _sized = 0;
     std::uint64_t _drawnRevision = 0;
     std::uint64_t _drawnCamera = 0;
     bool _applicationHooked = false;

@@ -12,6 +12,7 @@
 #include "Support/TemporaryFolder.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace Platform;
 using testing::ElementsAre;
@@ -262,6 +263,42 @@ TEST_F(NodeTest, ASizeIsToldOnceAfterItMovesAndAnInactiveNodeHearsOfItWhenItCome
     canvas->SetSizeDelta({800, 500});
     Step();
     EXPECT_EQ(std::ranges::count(_log, "panel size"), 2);
+}
+
+TEST_F(NodeTest, EveryWayOfChangingASizeIsToldAndAMoveIsNot)
+{
+    const auto canvas = Node::Create("canvas");
+    canvas->SetSizeDelta({1000, 500});
+    const auto other = Node::Create("other", canvas.get());
+    other->SetSize({300, 200});
+    const auto panel = Node::Create("panel", canvas.get());
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->Add<Recorder>(_log, "panel");
+    Step(2);
+    const struct
+    {
+        const char* Change;
+        std::function<void()> Make;
+    } changes[] = {
+        {"the parent's size delta", [&] { canvas->SetSizeDelta({900, 500}); }},
+        {"the parent's size", [&] { canvas->SetSize({800, 400}); }},
+        {"the anchors", [&] { panel->SetAnchors({0, 0}, {0.5f, 1}); }},
+        {"the size delta", [&] { panel->SetSizeDelta({-10, 0}); }},
+        {"the size", [&] { panel->SetSize({120, 80}); }},
+        {"the layout", [&] { panel->SetLayout({.AnchorMin = {0, 0}, .AnchorMax = {1, 1}}); }},
+        {"the parent", [&] { panel->SetParent(other.get()); }},
+    };
+    for (const auto& change : changes) {
+        // A frame that only moves nodes tells no size.
+        _log.clear();
+        panel->SetAnchoredPosition({5, 5});
+        other->SetLocalPosition({10, 0, 0});
+        Step();
+        EXPECT_EQ(std::ranges::count(_log, "panel size"), 0) << "before " << change.Change;
+        change.Make();
+        Step();
+        EXPECT_EQ(std::ranges::count(_log, "panel size"), 1) << change.Change;
+    }
 }
 
 TEST_F(NodeTest, TheCameraRelatesScreenWorldAndCanvas)
