@@ -264,18 +264,29 @@ TEST_F(HudViewTest, TheEmailStatusShowsOnlyWithTheLinkingSectionMarksTheLinkAndR
     EXPECT_FALSE(status->isVisible());
 }
 
-TEST_F(HudViewTest, TheStoreButtonsBounceTakesFifteenFramesAndEndsAtRest)
+TEST_F(HudViewTest, TheStoreButtonsBounceTakesFifteenFramesOfOnePictureAndEndsAtRestAsItWas)
 {
     Await(_view->Show());
     RunAsHost(TimeSpan::FromSeconds(2));
     const int idle = RunAsHost(TimeSpan::FromSeconds(1));
+    const QImage before = _window->Grab();
+    QQuickItem* store = Part("storeButton");
+    const auto drawnAsOnePicture = [&] {
+        return store->property("layer").value<QObject*>()->property("enabled").toBool();
+    };
+    EXPECT_FALSE(drawnAsOnePicture()) << "at rest the button is drawn as it stands";
 
     _view->AnimateShopButton(false);
-    const int bouncing = RunAsHost(TimeSpan::FromSeconds(1)) - idle;
+    int bouncing = RunAsHost(TimeSpan::FromSeconds(0.2));
+    EXPECT_NE(store->scale(), 1.0);
+    EXPECT_TRUE(drawnAsOnePicture()) << "each step copies one picture of the button, caption and all, scaled";
+    bouncing += RunAsHost(TimeSpan::FromSeconds(0.8)) - idle;
     EXPECT_GE(bouncing, 13);
     EXPECT_LE(bouncing, 17) << "half a second in thirty steps a second, not a frame for each of the display's";
-    EXPECT_EQ(Part("storeButton")->scale(), 1.0);
-    EXPECT_FALSE(Part("storeButton")->property("bouncing").toBool());
+    EXPECT_EQ(store->scale(), 1.0);
+    EXPECT_FALSE(store->property("bouncing").toBool());
+    EXPECT_FALSE(drawnAsOnePicture());
+    EXPECT_EQ(_window->Grab(), before) << "the bar at rest again is the bar it was, pixel for pixel";
 }
 
 TEST_F(HudViewTest, TheStoreRibbonTakesItsPromotionFormWhileTheButtonIsAnimatedWithTheOfferWallsMultiplier)
