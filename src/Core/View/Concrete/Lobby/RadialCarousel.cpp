@@ -38,10 +38,10 @@ Platform::Node& RadialCarousel::AddCard(QQuickItem& card)
     auto node =
         Platform::Node::Create(card.objectName().isEmpty() ? "card" : card.objectName().toStdString(), &GetNode());
     auto& view = node->Add<Engine::ScrollableView>();
-    _cards.push_back({&card, node.get()});
+    _cards.push_back({.Item = &card, .Node = node.get(), .Shaded = card.property("shade").isValid()});
     if (_scroll)
         _scroll->AddView(view);
-    for (const Card& each : _cards)
+    for (Card& each : _cards)
         Follow(each);
     return *node;
 }
@@ -79,26 +79,32 @@ void RadialCarousel::SetInteractable(bool interactable)
 
 void RadialCarousel::LateUpdate()
 {
-    for (const Card& card : _cards)
+    for (Card& card : _cards)
         Follow(card);
 }
 
-void RadialCarousel::Follow(const Card& card) const
+void RadialCarousel::Follow(Card& card) const
 {
     const Platform::Node* node = card.Node.Get();
     if (!node || !card.Item || !_area)
         return;
     const float offset = node->Layout().AnchoredPosition.X;
     const float scale = node->LocalScale().X;
-    const qreal x = _area->width() / 2 + offset - card.Item->width() / 2;
-    // Setting an unchanged value is free in Qt, so a carousel at rest costs nothing to draw.
-    card.Item->setX(x);
-    card.Item->setScale(scale);
-    card.Item->setZ(static_cast<qreal>(node->SiblingIndex()));
     const float span = 1 - BackScale;
     const double shade = span > 0 ? std::clamp((1 - scale) / span, 0.f, 1.f) : 0.0;
-    if (card.Item->property("shade").isValid())
-        card.Item->setProperty("shade", std::round(shade * 100) / 100);
+    const Placing placing{.X = _area->width() / 2 + offset - card.Item->width() / 2,
+                          .Scale = scale,
+                          .Z = static_cast<qreal>(node->SiblingIndex()),
+                          .Shade = std::round(shade * 100) / 100};
+    // A carousel at rest writes nothing to its cards, frame after frame.
+    if (card.Placed == placing)
+        return;
+    card.Placed = placing;
+    card.Item->setX(placing.X);
+    card.Item->setScale(placing.Scale);
+    card.Item->setZ(placing.Z);
+    if (card.Shaded)
+        card.Item->setProperty("shade", placing.Shade);
 }
 
 } // namespace Quadrel::Core

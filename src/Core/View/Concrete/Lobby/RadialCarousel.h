@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
 #include <vector>
 
 namespace Quadrel::Core {
@@ -47,13 +48,25 @@ public:
     void LateUpdate() override;
 
 private:
+    /// Where a card's item was last put, and how deep in shade.
+    struct Placing
+    {
+        qreal X = 0;
+        qreal Scale = 0;
+        qreal Z = 0;
+        double Shade = 0;
+        bool operator==(const Placing&) const = default;
+    };
     struct Card
     {
         QPointer<QQuickItem> Item;
         Handle<Platform::Node> Node;
+        /// Whether the card's looks take a `shade`, looked up once: a lookup by name is dear at every frame.
+        bool Shaded = false;
+        std::optional<Placing> Placed;
     };
 
-    void Follow(const Card& card) const;
+    void Follow(Card& card) const;
 
     QPointer<QQuickItem> _area;
     Handle<Engine::RadialScrollView> _scroll;
