@@ -238,6 +238,7 @@ void HudView::AnimateShopButton(bool tapjoyPromoMultiplierEnabled)
     QQuickItem& store = Field("storeButton");
     store.setProperty("promoEnabled", tapjoyPromoMultiplierEnabled);
     store.setProperty("bouncing", true);
+    _bouncingStore = &store;
     _shopBounceStart = Runtime::MainLoop::RealTime();
     _shopBounceStep = -1;
     Runtime::MainLoop::RequestFrame();
@@ -245,7 +246,7 @@ void HudView::AnimateShopButton(bool tapjoyPromoMultiplierEnabled)
 
 void HudView::StepShopBounce()
 {
-    QQuickItem* store = OptionalField("storeButton");
+    QQuickItem* store = _bouncingStore;
     const double elapsed = Runtime::MainLoop::RealTime() - *_shopBounceStart;
     if (elapsed >= ShopBounce.TotalSeconds()) {
         _shopBounceStart.reset();

@@ -8,6 +8,9 @@
 #include "Engine/Screens/ISafeAreaListener.h"
 #include "Runtime/Handle.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -121,9 +124,11 @@ private:
     Platform::TweenHandle _countSequence;
     Platform::TweenHandle _levelBarTween;
     Platform::TweenHandle _vipSequence;
-    /// While the store button bounces: when the bounce began, in seconds of the run, and the step of it last drawn.
+    /// While the store button bounces: when the bounce began, in seconds of the run, the step of it last drawn, and
+    /// the button, found once for the whole bounce rather than by name at each of its frames.
     std::optional<double> _shopBounceStart;
     std::int64_t _shopBounceStep = -1;
+    QPointer<QQuickItem> _bouncingStore;
 };
 
 } // namespace Quadrel::Core
