@@ -321,7 +321,7 @@ Item {
                 textSize: Theme.captionSize
                 // While it bounces the button is painted once into a picture, which each step copies scaled: drawn
                 // anew at every scale, its caption's glyphs were rendered again at each step.
-                layer.enabled: bouncing
+                layer.enabled: scale !== 1
                 layer.smooth: true
                 sprite: "Art/Buttons/Red.svg"
                 pressedSprite: "Art/Buttons/RedPressed.svg"

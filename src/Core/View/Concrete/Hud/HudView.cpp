@@ -240,8 +240,9 @@ void HudView::AnimateShopButton(bool tapjoyPromoMultiplierEnabled)
     store.setProperty("bouncing", true);
     _bouncingStore = &store;
     _shopBounceStart = Runtime::MainLoop::RealTime();
-    _shopBounceStep = -1;
-    Runtime::MainLoop::RequestFrame();
+    // The first step is the button at rest, as it stands: the first frame is that of the step after it.
+    _shopBounceStep = 0;
+    Runtime::MainLoop::RequestFrameIn(TimeSpan::FromSeconds(1 / ShopBounceStepsPerSecond));
 }
 
 void HudView::StepShopBounce()

@@ -281,8 +281,8 @@ TEST_F(HudViewTest, TheStoreButtonsBounceTakesFifteenFramesOfOnePictureAndEndsAt
     EXPECT_NE(store->scale(), 1.0);
     EXPECT_TRUE(drawnAsOnePicture()) << "each step copies one picture of the button, caption and all, scaled";
     bouncing += RunAsHost(TimeSpan::FromSeconds(0.8)) - idle;
-    EXPECT_GE(bouncing, 13);
-    EXPECT_LE(bouncing, 17) << "half a second in thirty steps a second, not a frame for each of the display's";
+    EXPECT_EQ(bouncing, 15) << "half a second in thirty steps a second, not a frame for each of the display's, and "
+                               "none for the first step, which is the button at rest";
     EXPECT_EQ(store->scale(), 1.0);
     EXPECT_FALSE(store->property("bouncing").toBool());
     EXPECT_FALSE(drawnAsOnePicture());
