@@ -1,4 +1,5 @@
 #include "Core/Contexts/ITransitionManager.h"
+#include "Core/Fakes/RecordedTransitions.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Level/LevelService.h"
 #include "Core/Service/Tracking/IAppsFlyerTrackService.h"
@@ -7,24 +8,9 @@
 #include "Support/LoopTest.h"
 
 using namespace Quadrel::Core;
+using namespace Quadrel::Core::Testing;
 
 namespace {
-
-class FakeTransitions final : public ITransitionManager
-{
-public:
-    Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _changed; }
-    Event<ContextType, ContextType>& OnTransitionCompleted() override { return Completed; }
-    Event<>& OnAnimationClosed() override { return _closed; }
-    void Initialize(std::shared_ptr<MasterServiceLocator>) override {}
-    void Switch(ContextInitializerType, bool, Task<>) override {}
-
-    Event<ContextType, ContextType> Completed;
-
-private:
-    Event<std::shared_ptr<IContext>> _changed;
-    Event<> _closed;
-};
 
 class RecordingTrackers final : public IAppsFlyerTrackService, public IFirebaseTrackService
 {
@@ -59,7 +45,7 @@ protected:
 
     std::shared_ptr<UserModel> _user = New<UserModel>();
     std::shared_ptr<RecordingTrackers> _trackers = New<RecordingTrackers>();
-    std::shared_ptr<FakeTransitions> _transitions = New<FakeTransitions>();
+    std::shared_ptr<RecordedTransitions> _transitions = New<RecordedTransitions>();
     std::shared_ptr<LevelService> _levels = New<LevelService>(_user, _trackers, _trackers, _transitions);
     ExperienceHistory _before, _after;
     std::int64_t _delta = -1;

@@ -1,3 +1,4 @@
+#include "Core/Fakes/KeptPopups.h"
 #include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/UserModel.h"
@@ -15,15 +16,6 @@ namespace Quadrel::Core::Testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-class KeptPopups final : public IBasicPopupManager
-{
-public:
-    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Shown.push_back(std::move(model)); }
-    void Dispose() override {}
-
-    std::vector<std::shared_ptr<BasicPopupModel>> Shown;
-};
 
 class CountingFlyIns final : public ICurrencyAnimationService
 {
@@ -83,10 +75,10 @@ TEST_F(DeepLinkFizzoEventTest, ALinkCodeIsRedeemedWithItsTimeAndTheRewardFliesIn
     Web->Answer(R"({"status":1,"message":"Enjoy"})");
     EXPECT_THAT(Outcomes, ElementsAre("succeeded"));
     EXPECT_THAT(FlyIns->Played, ElementsAre("0 500"));
-    ASSERT_EQ(Popups->Shown.size(), 1U);
-    EXPECT_EQ(Popups->Shown[0]->Message, "Enjoy");
+    ASSERT_EQ(Popups->Popups.size(), 1U);
+    EXPECT_EQ(Popups->Popups[0]->Message, "Enjoy");
     EXPECT_FALSE(link->PostCloseTask.IsCompleted());
-    Popups->Shown[0]->RightButton->ButtonAction();
+    Popups->Popups[0]->RightButton->ButtonAction();
     EXPECT_TRUE(link->PostCloseTask.IsCompleted());
 }
 
@@ -99,9 +91,9 @@ TEST_F(DeepLinkFizzoEventTest, WithoutPartnersOrWithARefusalTheGenericErrorShows
     const auto refused = Start();
     Web->Answer(R"({"status":0,"error_code":704,"message":"used"})");
     EXPECT_THAT(Outcomes, ElementsAre("Reason : Partner data is not valid", "Reason : Response Status is not 1"));
-    ASSERT_EQ(Popups->Shown.size(), 2U);
-    EXPECT_EQ(Popups->Shown[0]->Message, Popups->Shown[1]->Message);
-    for (const auto& popup : Popups->Shown)
+    ASSERT_EQ(Popups->Popups.size(), 2U);
+    EXPECT_EQ(Popups->Popups[0]->Message, Popups->Popups[1]->Message);
+    for (const auto& popup : Popups->Popups)
         popup->RightButton->ButtonAction();
     EXPECT_TRUE(unknown->PostCloseTask.IsCompleted());
     EXPECT_TRUE(refused->PostCloseTask.IsCompleted());

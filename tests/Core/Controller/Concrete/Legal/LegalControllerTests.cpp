@@ -1,5 +1,6 @@
 #include "Core/Controller/Concrete/Legal/LegalController.h"
 #include "Core/Fakes/FakeCorvanePackages.h"
+#include "Core/Fakes/KeptPopups.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
@@ -35,14 +36,6 @@ public:
     std::pair<std::string, std::string> Links;
     bool Notice = false;
     bool CanClose = true;
-};
-
-class KeptPopups final : public IBasicPopupManager
-{
-public:
-    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
-    void Dispose() override {}
-    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
 };
 
 class LegalControllerTest : public ShellTest

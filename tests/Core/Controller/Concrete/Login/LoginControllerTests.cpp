@@ -3,7 +3,9 @@
 #include "Core/Controller/Concrete/LoginWithEmail/ILoginWithEmailController.h"
 #include "Core/Fakes/FakeCorvanePackages.h"
 #include "Core/Fakes/FakeLoginService.h"
+#include "Core/Fakes/KeptPopups.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordedTransitions.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/BasicPopupModel.h"
@@ -72,31 +74,6 @@ public:
 
 private:
     TaskCompletionSource<> _stuck;
-};
-
-class FakeTransitions final : public ITransitionManager
-{
-public:
-    Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _changed; }
-    Event<ContextType, ContextType>& OnTransitionCompleted() override { return _completed; }
-    Event<>& OnAnimationClosed() override { return _closed; }
-    void Initialize(std::shared_ptr<MasterServiceLocator>) override {}
-    void Switch(ContextInitializerType target, bool, Task<>) override { Switches.push_back(target); }
-
-    std::vector<ContextInitializerType> Switches;
-
-private:
-    Event<std::shared_ptr<IContext>> _changed;
-    Event<ContextType, ContextType> _completed;
-    Event<> _closed;
-};
-
-class KeptPopups final : public IBasicPopupManager
-{
-public:
-    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
-    void Dispose() override {}
-    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
 };
 
 class CountedViews final : public ITrackService
@@ -246,7 +223,7 @@ protected:
     }
 
     std::shared_ptr<FakeLoginService> Service = New<FakeLoginService>();
-    std::shared_ptr<FakeTransitions> Transitions = New<FakeTransitions>();
+    std::shared_ptr<RecordedTransitions> Transitions = New<RecordedTransitions>();
     std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
     std::shared_ptr<LoginController> Controller;
 };

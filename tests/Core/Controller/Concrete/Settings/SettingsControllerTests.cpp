@@ -3,7 +3,9 @@
 #include "Core/Controller/Concrete/Settings/SettingsController.h"
 #include "Core/Fakes/FakeLegalData.h"
 #include "Core/Fakes/FakeLoginService.h"
+#include "Core/Fakes/KeptPopups.h"
 #include "Core/Fakes/MemoryPrefs.h"
+#include "Core/Fakes/RecordedTransitions.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ScriptedRewardedAds.h"
 #include "Core/Fakes/ShellTest.h"
@@ -84,23 +86,6 @@ public:
     std::vector<bool> Dialogs;
 };
 
-class FakeTransitions final : public ITransitionManager
-{
-public:
-    Event<std::shared_ptr<IContext>>& OnContextChanged() override { return _changed; }
-    Event<ContextType, ContextType>& OnTransitionCompleted() override { return _completed; }
-    Event<>& OnAnimationClosed() override { return _closed; }
-    void Initialize(std::shared_ptr<MasterServiceLocator>) override {}
-    void Switch(ContextInitializerType target, bool, Task<>) override { Switches.push_back(target); }
-
-    std::vector<ContextInitializerType> Switches;
-
-private:
-    Event<std::shared_ptr<IContext>> _changed;
-    Event<ContextType, ContextType> _completed;
-    Event<> _closed;
-};
-
 class RecordingTracking final : public ITrackService
 {
 public:
@@ -109,14 +94,6 @@ public:
         Events.push_back(Format("{0}/{1}/{2}/{3}", event.Kingdom, event.Phylum, event.Class, event.Family));
     }
     std::vector<std::string> Events;
-};
-
-class KeptPopups final : public IBasicPopupManager
-{
-public:
-    void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
-    void Dispose() override {}
-    std::vector<std::shared_ptr<BasicPopupModel>> Popups;
 };
 
 class SettingsContext final : public BaseContext
@@ -158,7 +135,7 @@ protected:
 
     std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
     std::shared_ptr<SettingsModel> Settings = New<SettingsModel>(Prefs, "tr");
-    std::shared_ptr<FakeTransitions> Transitions = New<FakeTransitions>();
+    std::shared_ptr<RecordedTransitions> Transitions = New<RecordedTransitions>();
     std::shared_ptr<FakeLoginService> Login = New<FakeLoginService>();
     std::shared_ptr<RecordingTracking> Tracking = New<RecordingTracking>();
     std::shared_ptr<FakeLegalData> Legal = New<FakeLegalData>();
