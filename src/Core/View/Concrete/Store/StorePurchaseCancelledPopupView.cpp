@@ -72,9 +72,9 @@ void StorePurchaseCancelledPopupView::Open(StoreButton& button, EStoreSection se
                           .InitialScale = item->scale(),
                           .InitialPosition = item->position(),
                           .InitialOrigin = item->transformOrigin()};
-    auto* placeholder = new QQuickItem();
+    // Owned by the row as well as drawn in it, so that it goes with the row should the store close over the popup.
+    auto* placeholder = new QQuickItem(item->parentItem());
     placeholder->setSize(item->size());
-    placeholder->setParentItem(item->parentItem());
     placeholder->stackAfter(item);
     info.Placeholder = placeholder;
     item->setParentItem(holder);
