@@ -579,13 +579,21 @@ ShotStage::ShotStage(const Shot& shot) :
     Run(shot.Settle.value_or(SettleTime));
 }
 
-ShotStage::~ShotStage() = default;
+ShotStage::~ShotStage()
+{
+    _session.reset();
+    // What the session's end left for deletion, as the views' items are, goes now: with no event loop running,
+    // nothing else would ever delete it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void ShotStage::Run(TimeSpan span)
 {
     for (TimeSpan passed; passed < span; passed += FrameTime) {
         _clock->Advance(FrameTime);
         QCoreApplication::processEvents();
+        // The stepped frames stand in for the event loop, which deletes what was left for deletion between frames.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Platform::WaitForCompiledViews(LoaderLimit);
         _session->RunFrame();
     }
