@@ -82,8 +82,7 @@ void PulseClock::Join(Pulse& pulse)
     if (std::find(_pulses.begin(), _pulses.end(), &pulse) == _pulses.end())
         _pulses.push_back(&pulse);
     Q_EMIT pulsingChanged();
-    pulse.Show(Level(_time, pulse.Period(), pulse.ShownLevels(_backdrops)));
-    Plan();
+    Changed(pulse);
 }
 
 void PulseClock::Leave(Pulse& pulse)
@@ -100,7 +99,7 @@ void PulseClock::Leave(Pulse& pulse)
 
 void PulseClock::Changed(Pulse& pulse)
 {
-    pulse.Show(Level(_time, pulse.Period(), pulse.ShownLevels(_backdrops)));
+    pulse.Show(LevelOf(pulse));
     Plan();
 }
 
@@ -110,11 +109,9 @@ double PulseClock::StepsToNextChange() const
     for (const Pulse* pulse : _pulses)
         most = std::max(most, std::ceil(pulse->Period() / Step));
     for (double steps = 1; steps < most; ++steps)
-        for (const Pulse* pulse : _pulses) {
-            const int levels = pulse->ShownLevels(_backdrops);
-            if (Level(_time + steps * Step, pulse->Period(), levels) != Level(_time, pulse->Period(), levels))
+        for (const Pulse* pulse : _pulses)
+            if (LevelOf(*pulse, steps) != LevelOf(*pulse))
                 return steps;
-        }
     return most;
 }
 
@@ -141,7 +138,12 @@ void PulseClock::ShowAll()
     // A pulse that a shown brightness makes leave (through what watches its opacity) leaves a copy behind.
     const std::vector<Pulse*> pulses = _pulses;
     for (Pulse* pulse : pulses)
-        pulse->Show(Level(_time, pulse->Period(), pulse->ShownLevels(_backdrops)));
+        pulse->Show(LevelOf(*pulse));
+}
+
+double PulseClock::LevelOf(const Pulse& pulse, double steps) const
+{
+    return Level(_time + steps * Step, pulse.Period(), pulse.ShownLevels(_backdrops));
 }
 
 } // namespace Platform

@@ -73,6 +73,8 @@ private:
     /// Sets the beat for the next change. A pulse that joins or leaves, or a backdrop that comes or goes, sets it
     /// again from the step that has come, where the pulses stand by then.
     void Plan();
+    /// The brightness that `pulse` shows `steps` beats after `time`, beneath the backdrops that lie over it now.
+    double LevelOf(const Pulse& pulse, double steps = 0) const;
     void ShowAll();
 
     BeatTimer _beat;
