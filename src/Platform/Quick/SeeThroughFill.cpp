@@ -87,11 +87,11 @@ QSGNode* SeeThroughFill::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // Bands of whole lines, which meet without a gap or an overlap.
     const auto inUnits = [&](QPointF pixel) { return (pixel - _drawnFor.topLeft()) / pixels; };
     auto* root = new QSGNode;
-    for (int from = top; from < bottom; from += BandLines) {
+    for (int from = top; from < bottom; from += RowsCopiedAlone) {
         // A plain rectangle, which the software renderer fills without smoothing its edges: smoothed, even a band
         // this low is spread over its threads.
         root->appendChildNode(new QSGSimpleRectNode(
-            QRectF(inUnits(QPointF(left, from)), inUnits(QPointF(right, std::min(from + BandLines, bottom)))),
+            QRectF(inUnits(QPointF(left, from)), inUnits(QPointF(right, std::min(from + RowsCopiedAlone, bottom)))),
             _colour));
     }
     return root;

@@ -7,9 +7,10 @@
 namespace Platform {
 
 /// A rectangle of one see-through colour, such as a popup's dimmed backdrop, drawn only where the window shows it
-/// and in bands of at most `BandLines` lines of the window's pixels. The software renderer spreads a see-through
-/// fill taller than about a hundred lines over its threads, which each repaint beneath the fill then wakes; bands of
-/// this height it fills alone, and no pixel is filled twice. The bands follow the item wherever its parents move it. In
+/// and in bands of at most `RowsCopiedAlone` lines of the window's pixels. The software renderer spreads a
+/// see-through fill of about a hundred spans or more over its threads, which each repaint beneath the fill then
+/// wakes; bands of this height it fills alone, under a repaint of several rectangles too, and no pixel is filled
+/// twice. The bands follow the item wherever its parents move it. In
 /// QML: `import Quadrel.Platform` and `SeeThroughFill`. Not final, since QML derives from it.
 class SeeThroughFill : public QQuickItem
 {
@@ -17,9 +18,6 @@ class SeeThroughFill : public QQuickItem
     Q_PROPERTY(QColor color READ Colour WRITE SetColour NOTIFY colorChanged)
 
 public:
-    /// The most lines of the window's pixels that one band covers.
-    static constexpr int BandLines = 64;
-
     explicit SeeThroughFill(QQuickItem* parent = nullptr);
 
     /// Makes the type known to QML, once.
