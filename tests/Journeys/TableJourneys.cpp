@@ -28,8 +28,6 @@ constexpr std::int64_t StartingChips = 10'000;
 /// Longer than the server's turn: its timer plays for a player who does nothing.
 constexpr TimeSpan PastTheTurn = TimeSpan::FromSeconds(30);
 
-constexpr int HandEnd = 2007;
-
 } // namespace
 
 TEST_F(JourneyTest, AFinishWithARackThatDoesNotWinIsRefusedAndTheInfoBarSaysSo)
@@ -91,8 +89,8 @@ TEST_F(JourneyTest, AFinishWithARackThatDoesNotWinIsRefusedAndTheInfoBarSaysSo)
     });
     DragBetween(OnScreen((*first)->GetNode()), pileAt);
 
-    ASSERT_TRUE(
-        WaitUntil([&] { return !GameServer().Control().ReceivedWith(HandEnd).empty(); }, TimeSpan::FromSeconds(5)))
+    ASSERT_TRUE(WaitUntil([&] { return !GameServer().Control().ReceivedWith(MessageId::GameEnd).empty(); },
+                          TimeSpan::FromSeconds(5)))
         << "no finish was sent" << Keep("finish");
     EXPECT_TRUE(WaitUntil([&] { return shown == refusal; }, TimeSpan::FromSeconds(5)))
         << "the refusal was not shown" << Keep("refused");
