@@ -176,14 +176,19 @@ void SceneItem::Arrange()
     _shown.clear();
     std::unordered_set<QQuickItem*> shown;
     for (const Placement& placement : Scene::Current().DrawingOrder()) {
-        for (Visual* visual : placement.Target->GetAll<Visual>()) {
+        const std::vector<Visual*> visuals = placement.Target->GetAll<Visual>();
+        for (std::size_t index = 0; index < visuals.size(); ++index) {
+            Visual* visual = visuals[index];
             QQuickItem* item = visual->Item();
             if (!item || !visual->IsActiveAndEnabled())
                 continue;
             QQuickItem* root = MakeRoot(placement.Order);
             if (item->parentItem() != root)
                 item->setParentItem(root);
-            item->setZ(static_cast<qreal>(placement.TreeIndex));
+            // An item put back goes last among its root's children: the stacking of the visuals of one node is
+            // written into z, so that it does not depend on which of them came back when.
+            item->setZ(static_cast<qreal>(placement.TreeIndex) +
+                       static_cast<qreal>(index) / static_cast<qreal>(visuals.size()));
             item->setOpacity(placement.Opacity);
             Place(*placement.Target, *visual, *item);
             item->setVisible(true);
@@ -191,10 +196,14 @@ void SceneItem::Arrange()
             _shown.push_back({Self(placement.Target), Self(visual)});
         }
     }
+    // The renderer walks every item in the window at each drawing, hidden ones too: what is not shown leaves the
+    // window until it is shown again. Hidden first, so that whatever still reads it finds it hidden.
     for (const auto& [sorting, root] : _roots)
         for (QQuickItem* child : root->childItems())
-            if (!shown.contains(child))
+            if (!shown.contains(child)) {
                 child->setVisible(false);
+                child->setParentItem(nullptr);
+            }
 }
 
 void SceneItem::PlaceMoved()

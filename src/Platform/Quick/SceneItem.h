@@ -17,8 +17,9 @@ class Visual;
 
 /// Draws the scene: one child item for each (sorting layer, order) in use, stacked in that order, and under each the
 /// items of the visuals that sort there, in tree order. A visual whose sorting changes moves to another of these
-/// roots. Brought in line with the scene once a frame, and only when something changed: when only nodes moved, only
-/// the items of the nodes that moved are placed again.
+/// roots; one not drawn is hidden and out of the window, and comes back to its place when it is drawn again. Brought in
+/// line with the scene once a frame, and only when something changed: when only nodes moved, only the items of the
+/// nodes that moved are placed again.
 class SceneItem final : public QQuickItem
 {
 public:
@@ -43,7 +44,7 @@ private:
     };
 
     QQuickItem* MakeRoot(Sorting sorting);
-    /// Stacks, places and shows the items of every visual drawn, and hides the others.
+    /// Stacks, places and shows the items of every visual drawn, and hides the others and takes them out.
     void Arrange();
     /// Places again the items of the nodes that moved since the last placing.
     void PlaceMoved();

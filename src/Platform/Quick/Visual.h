@@ -17,7 +17,8 @@ namespace Platform {
 /// A node with a rectangle gets an item of the rectangle's size, in the node's units (canvas units on a canvas).
 /// Any other node gets an item of `PixelSize`, centred on the node, at 100 pixels to a world unit. The component
 /// owns the item and deletes it with itself. The item's own position, scale and rotation are the scene's to set;
-/// what lies inside it is Qt's.
+/// what lies inside it is Qt's. While its node is not drawn the item is hidden and out of the window, with no parent
+/// item: it keeps what it holds, a field its text and focus, and is still found where it was last placed.
 class Visual final : public Component
 {
 public:

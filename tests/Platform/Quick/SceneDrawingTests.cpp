@@ -1,3 +1,4 @@
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
@@ -201,6 +202,120 @@ TEST_F(SceneDrawingTest, AnObjectDrawnAtOnePixelToAUnitIsPlacedWithoutAScale)
         EXPECT_LE(item->itemTransform(nullptr, nullptr).type(), QTransform::TxTranslate)
             << "under a scale of " << scale;
     }
+}
+
+} // namespace
+
+namespace {
+
+/// A square of the middle canvas, centred at `centre` canvas units from the canvas's lower left corner.
+std::shared_ptr<Node> Square(Node& canvas, const char* name, Vector2 centre, float side, const char* colour)
+{
+    auto node = Node::Create(name, &canvas);
+    node->SetAnchors({0, 0}, {0, 0});
+    node->SetAnchoredPosition(centre);
+    node->SetSizeDelta({side, side});
+    node->Add<Visual>(MakeItem(QByteArray("Rectangle { color: '") + colour + "' }"));
+    return node;
+}
+
+TEST_F(SceneDrawingTest, AHiddenItemLeavesTheWindowAndComesBackToItsPlaceInTheStacking)
+{
+    const auto back = Square(*_canvas, "back", {300, 300}, 300, "#c03030");
+    const auto middle = Square(*_canvas, "middle", {300, 300}, 200, "#30c030");
+    const auto front = Square(*_canvas, "front", {300, 300}, 100, "#3030c0");
+    // Two visuals of one node, the first beneath the second.
+    const auto pair = Square(*_canvas, "pair", {700, 300}, 200, "#c0c030");
+    pair->Add<Visual>(
+        MakeItem("Item { Rectangle { anchors.centerIn: parent; width: 100; height: 100; color: '#30c0c0' } }"));
+    Step();
+    const auto at = [&](const Node& node, float above) {
+        return PixelAt(ScreenOf(node.TransformPoint({0, above, 0})));
+    };
+    const QColor red("#c03030"), green("#30c030"), blue("#3030c0"), yellow("#c0c030"), cyan("#30c0c0");
+    const std::vector<QColor> drawn{at(*back, 0), at(*back, 70), at(*back, 130), at(*pair, 0), at(*pair, 70)};
+    EXPECT_EQ(drawn, (std::vector{blue, green, red, cyan, yellow}));
+
+    QPointer<QQuickItem> item = middle->Get<Visual>()->Item();
+    QQuickItem* root = item->parentItem();
+    const QPointF corner = item->mapToScene({0, 0});
+    QQuickItem* pairBack = pair->GetAll<Visual>().front()->Item();
+    middle->SetActive(false);
+    pair->GetAll<Visual>().front()->SetEnabled(false);
+    Step();
+    ASSERT_FALSE(item.isNull());
+    EXPECT_EQ(item->window(), nullptr);
+    EXPECT_EQ(pairBack->window(), nullptr);
+    EXPECT_FALSE(item->isVisible());
+    // Whoever asks where a hidden item is still finds it where it was drawn.
+    EXPECT_EQ(item->mapToScene({0, 0}), corner);
+    EXPECT_EQ(at(*back, 70), red);
+    EXPECT_NE(at(*pair, 70), yellow);
+
+    middle->SetActive(true);
+    pair->GetAll<Visual>().front()->SetEnabled(true);
+    Step();
+    EXPECT_EQ(item->parentItem(), root);
+    const std::vector<QColor> again{at(*back, 0), at(*back, 70), at(*back, 130), at(*pair, 0), at(*pair, 70)};
+    EXPECT_EQ(again, drawn);
+}
+
+TEST_F(SceneDrawingTest, AFieldKeepsItsFocusAndTextWhileItsViewIsHiddenAndTakesNoKeysMeanwhile)
+{
+    const auto form = Node::Create("form", _canvas.get());
+    form->SetAnchors({0, 0}, {0, 0});
+    form->SetPivot({0, 0});
+    form->SetSizeDelta({400, 100});
+    form->Add<Visual>(MakeItem("TextInput { font.pixelSize: 40 }"));
+    const auto other = Node::Create("other", _canvas.get());
+    other->SetAnchors({0, 0}, {0, 0});
+    other->SetPivot({0, 0});
+    other->SetAnchoredPosition({0, 200});
+    other->SetSizeDelta({400, 100});
+    other->Add<Visual>(MakeItem("TextInput { font.pixelSize: 40 }"));
+    Step();
+    QQuickItem* field = form->Get<Visual>()->Item();
+    AddTouchTarget(*form, *field).Get<ItemTouchArea>()->PassPointerToQt = true;
+    QQuickItem* otherField = other->Get<Visual>()->Item();
+    QQuickWindow& window = _window->Window();
+    const auto type = [&](std::string_view keys) {
+        for (const char key : keys)
+            QTest::keyClick(&window, key);
+        Step();
+    };
+
+    // Pressed with the mouse, and hidden while the button is held.
+    const QPoint inField = WindowPoint(ScreenOf(form->TransformPoint({50, 50, 0})));
+    QTest::mousePress(&window, Qt::LeftButton, {}, inField);
+    Step();
+    type("ab");
+    form->SetActive(false);
+    Step();
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, inField);
+    type("x");
+    EXPECT_FALSE(field->hasActiveFocus());
+    form->SetActive(true);
+    Step();
+    EXPECT_TRUE(field->hasActiveFocus());
+    type("c");
+    EXPECT_EQ(field->property("text").toString(), "abc");
+
+    // A field that took the focus meanwhile keeps it.
+    form->SetActive(false);
+    Step();
+    otherField->forceActiveFocus();
+    form->SetActive(true);
+    Step();
+    type("d");
+    EXPECT_TRUE(otherField->hasActiveFocus());
+    EXPECT_EQ(otherField->property("text").toString(), "d");
+    EXPECT_EQ(field->property("text").toString(), "abc");
+
+    // And the field takes a press again, past the end of its text.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, WindowPoint(ScreenOf(form->TransformPoint({350, 50, 0}))));
+    Step();
+    type("e");
+    EXPECT_EQ(field->property("text").toString(), "abce");
 }
 
 } // namespace
