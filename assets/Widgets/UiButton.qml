@@ -33,6 +33,9 @@ Item {
     }
     Row {
         id: face
+        // A button whose looks its view gives it has no face of its own: hidden from the start, the row takes no
+        // place in the drawing.
+        visible: button.iconVisible || button.textVisible
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -6
         spacing: Theme.spacing / 2

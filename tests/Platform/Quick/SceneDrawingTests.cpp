@@ -319,3 +319,30 @@ TEST_F(SceneDrawingTest, AFieldKeepsItsFocusAndTextWhileItsViewIsHiddenAndTakesN
 }
 
 } // namespace
+
+namespace {
+
+/// The items shown in the window from `item` down: each one is a node of the drawing at least.
+int ShownItems(const QQuickItem& item)
+{
+    if (!item.isVisible())
+        return 0;
+    int count = 1;
+    for (const QQuickItem* child : item.childItems())
+        count += ShownItems(*child);
+    return count;
+}
+
+TEST_F(SceneDrawingTest, AButtonWhoseViewGivesItsLooksAddsNoEmptyFaceToTheDrawing)
+{
+    const auto plain = Node::Create("plain", _canvas.get());
+    plain->Add<Visual>(MakeItem("import Widgets\nUiButton { width: 200; height: 80 }"));
+    const auto captioned = Node::Create("captioned", _canvas.get());
+    captioned->Add<Visual>(MakeItem("import Widgets\nUiButton { width: 200; height: 80; text: 'Play' }"));
+    Step();
+    // The button, its picture, and for a caption the face that holds it and the caption.
+    EXPECT_EQ(ShownItems(*plain->Get<Visual>()->Item()), 2);
+    EXPECT_EQ(ShownItems(*captioned->Get<Visual>()->Item()), 4);
+}
+
+} // namespace
