@@ -275,24 +275,34 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         delete old;
         return nullptr;
     }
-    if (old && !_stale && pixels == _paintedFor && offset == _paintedOffset)
+    const bool upToDate = !_stale && pixels == _paintedFor && offset == _paintedOffset;
+    if (old && upToDate)
         return old;
     delete old;
+    // A panel that left the window and comes back as it was draws from the pictures it kept: a screen shown again
+    // would otherwise paint every panel on it in its first drawing.
+    if (!upToDate) {
+        _pictures.clear();
+        ++_painted;
+    }
     _stale = false;
     _moved = false;
     _placementsSeen = SceneItem::Placings();
     _paintedFor = pixels;
     _paintedOffset = offset;
-    ++_painted;
 
     // The whole picture's pixels, of which only the parts shown are painted.
     const QRect whole(0, 0, qCeil(width() * pixels + offset.x()), qCeil(height() * pixels + offset.y()));
     auto* root = new QSGNode;
     _kept = 0;
+    // The parts are shown in the same order at each drawing of the same looks, so the nth part is the nth picture.
+    std::size_t shown = 0;
     // Each part is copied pixel for pixel, its nearest pixel taken where the scale is a hair off the picture's (a
     // fitted screen's): smoothing would spread every copy of a see-through picture over the renderer's threads.
     const auto show = [&](const QRect& part, const QRect& painted) {
-        const QImage image = Paint(pixels, offset, painted);
+        if (shown == _pictures.size())
+            _pictures.push_back(Paint(pixels, offset, painted));
+        const QImage& image = _pictures[shown++];
         _kept += qsizetype{image.width()} * image.height();
         QSGImageNode* node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(image));

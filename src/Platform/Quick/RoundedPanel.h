@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
@@ -137,6 +138,8 @@ private:
     QPointF _paintedOffset;
     int _painted = 0;
     qsizetype _kept = 0;
+    /// The pictures of its last painting, in the order they are shown; the textures made of them share their pixels.
+    std::vector<QImage> _pictures;
 };
 
 } // namespace Platform

@@ -298,3 +298,31 @@ TEST_F(RoundedPanelTest, APanelInBandsLooksTheSameAndATileGlidingOverItWakesNoOt
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoundedPanelTest, APanelThatLeavesTheWindowAndComesBackAsItWasIsNotPaintedAgain)
+{
+    // Large enough to be drawn from the pictures of its edges, and one of a card's size.
+    for (const QSize size : {QSize(620, 240), QSize(Width, Height)}) {
+        Show("color: '#c03a2b'", 1.37, 0.3, 20, size);
+        const QImage before = Grabbed(1.37, 0.3, size);
+        EXPECT_EQ(_panel->PicturesPainted(), 1);
+        const qsizetype kept = _panel->PixelsKept();
+
+        _item->setParentItem(nullptr);
+        _item->setParentItem(_shown.contentItem());
+        const QImage after = Grabbed(1.37, 0.3, size);
+        EXPECT_EQ(_panel->PicturesPainted(), 1) << size.width();
+        EXPECT_EQ(_panel->PixelsKept(), kept);
+        EXPECT_EQ(Compare(after, before).Worst, 0) << size.width();
+
+        _item->setParentItem(nullptr);
+        _panel->setProperty("color", QColor(Qt::white));
+        _item->setParentItem(_shown.contentItem());
+        static_cast<void>(Grabbed(1.37, 0.3, size));
+        EXPECT_EQ(_panel->PicturesPainted(), 2) << "a panel whose looks changed meanwhile is painted anew";
+    }
+}
+
+} // namespace
