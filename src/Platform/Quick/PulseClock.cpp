@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace Platform {
@@ -143,7 +144,28 @@ void PulseClock::ShowAll()
 
 double PulseClock::LevelOf(const Pulse& pulse, double steps) const
 {
-    return Level(_time + steps * Step, pulse.Period(), pulse.ShownLevels(_backdrops));
+    const int levels = pulse.ShownLevels(_backdrops);
+    // A time set by hand off the grid shows the curve as it is there.
+    if (_time != (_at - _origin) * Step)
+        return Level(_time + steps * Step, pulse.Period(), levels);
+    // On the grid a step's time is worked out as `Reach` works it out, so that what a plan foresees for a step is
+    // what that step shows. Before the pulses began, each stood where it begins.
+    const auto curve = [&](double offset) {
+        return Level(std::max(0.0, _at + offset - _origin) * Step, pulse.Period(), levels);
+    };
+    const auto step = static_cast<std::int64_t>(_at + steps);
+    const std::int64_t intoSecond = (step % StepsPerSecond + StepsPerSecond) % StepsPerSecond;
+    if (intoSecond == StepsPerSecond - 1) {
+        // The change waits a step for the second, unless the second has one of its own.
+        if (curve(steps) != curve(steps - 1) && curve(steps + 1) == curve(steps))
+            return curve(steps - 1);
+    } else if (intoSecond == 0 && _at + steps > _origin && curve(steps) == curve(steps - 1) &&
+               curve(steps - 1) == curve(steps - 2)) {
+        // The second has no change of its own and none that waited for it: the next step's comes a step early. A
+        // pulse begins where its curve does.
+        return curve(steps + 1);
+    }
+    return curve(steps);
 }
 
 } // namespace Platform

@@ -14,8 +14,9 @@ class Pulse;
 /// sixty, and the pulses that run together step together, so that one frame draws them all. The beat runs while
 /// anything pulses and wakes only at the steps where some pulse shows another brightness; it then sets the pulses'
 /// opacities itself, so that a step runs no script. The steps fall on a grid of the clock that has a step on each of
-/// its whole seconds, where the countdowns step: a pulse that steps there shares their frame and their picture. In
-/// QML: `import Quadrel.Platform` and the singleton `PulseClock`, one for each engine.
+/// its whole seconds, where the countdowns step: a pulse that steps there shares their frame and their picture, and
+/// a pulse's change that falls one step either side of a whole second is shown at the second itself. In QML:
+/// `import Quadrel.Platform` and the singleton `PulseClock`, one for each engine.
 class PulseClock : public QObject
 {
     Q_OBJECT
@@ -73,7 +74,11 @@ private:
     /// Sets the beat for the next change. A pulse that joins or leaves, or a backdrop that comes or goes, sets it
     /// again from the step that has come, where the pulses stand by then.
     void Plan();
-    /// The brightness that `pulse` shows `steps` beats after `time`, beneath the backdrops that lie over it now.
+    /// The brightness that `pulse` shows `steps` beats after `time`, beneath the backdrops that lie over it now. On
+    /// the grid, a change due one step before a whole second waits for it, and one due a step after it comes at
+    /// the second, so that it shares the countdowns' frame rather than costing one of its own. A change moves only
+    /// where the pulse has no other change at the second or moved onto it: each brightness of the curve still
+    /// shows in turn, for at least one step.
     double LevelOf(const Pulse& pulse, double steps = 0) const;
     void ShowAll();
 
