@@ -252,6 +252,8 @@ Item {
             anchors.verticalCenter: playNow.verticalCenter
             visible: false
             glyph: "Art/RewardCenter/Gift.svg"
+            table: felt
+            tableLight: light
         }
         MenuPillButton {
             id: specialOffer
@@ -260,6 +262,8 @@ Item {
             anchors.leftMargin: Theme.spacing * 2
             anchors.verticalCenter: playNow.verticalCenter
             visible: false
+            table: felt
+            tableLight: light
             glyph: offer === "DailyBonus" ? "Art/TimeBonus/ChestClosed.svg" : "Art/Store/ChipStack.svg"
         }
     }

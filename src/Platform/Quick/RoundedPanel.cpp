@@ -85,6 +85,11 @@ void RoundedPanel::SetInBands(bool inBands)
     SetLook(_inBands, inBands, &RoundedPanel::inBandsChanged);
 }
 
+void RoundedPanel::SetShownPart(const QRectF& part)
+{
+    SetLook(_shownPart, part, &RoundedPanel::shownPartChanged);
+}
+
 void RoundedPanel::Restyle()
 {
     _stale = true;
@@ -290,6 +295,18 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     _placementsSeen = SceneItem::Placings();
     _paintedFor = pixels;
     _paintedOffset = offset;
+    // Told of once the drawing is over: what follows it may change the scene, which the drawing must not see.
+    if (pixels != _pixelsPerUnit || offset != _pixelOffset)
+        QMetaObject::invokeMethod(
+            this,
+            [this, pixels, offset] {
+                if (pixels == _pixelsPerUnit && offset == _pixelOffset)
+                    return;
+                _pixelsPerUnit = pixels;
+                _pixelOffset = offset;
+                Q_EMIT pixelsPerUnitChanged();
+            },
+            Qt::QueuedConnection);
 
     // The whole picture's pixels, of which only the parts shown are painted.
     const QRect whole(0, 0, qCeil(width() * pixels + offset.x()), qCeil(height() * pixels + offset.y()));
@@ -324,6 +341,23 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
                             edge(window.bottom(), height(), offset.y(), whole.height()) - 1))
             .intersected(whole);
     };
+    // The pixels that the part touches at all, so that the copy leaves no seam at its edges.
+    if (!_shownPart.isEmpty()) {
+        const QRect part = QRect(QPoint(qFloor(_shownPart.left() * pixels + offset.x()),
+                                        qFloor(_shownPart.top() * pixels + offset.y())),
+                                 QPoint(qCeil(_shownPart.right() * pixels + offset.x()) - 1,
+                                        qCeil(_shownPart.bottom() * pixels + offset.y()) - 1))
+                               .intersected(whole);
+        if (part.isEmpty()) {
+            delete root;
+            return nullptr;
+        }
+        show(part, part);
+        QSGNode* picture = root->firstChild();
+        root->removeChildNode(picture);
+        delete root;
+        return picture;
+    }
     // A rim with nothing inside is one picture: a change of its opacity then marks one rectangle of the window, where
     // windows onto its band made every item under and over it work through a region of many rectangles, which cost
     // the renderer more than the pixels that the windows spared.

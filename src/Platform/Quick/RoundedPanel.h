@@ -38,6 +38,14 @@ class RoundedPanel : public QQuickItem
     /// drawn whole that things move over. The raster engine spreads the copy of a taller picture under such a repaint
     /// over its threads and waits for them.
     Q_PROPERTY(bool inBands READ InBands WRITE SetInBands NOTIFY inBandsChanged)
+    /// Only this part of the panel, in its own units, is painted and drawn, as one picture; the whole panel while it
+    /// is empty. For a copy of a large panel under something small, which keeps the pixels of that part alone.
+    Q_PROPERTY(QRectF shownPart READ ShownPart WRITE SetShownPart NOTIFY shownPartChanged)
+    /// The window's pixels to a unit of the item at its last painting, 0 before it, and where its corner fell within
+    /// a pixel: what a picture of the panel and what lies round it needs to be copied as it stands. Told of after the
+    /// drawing.
+    Q_PROPERTY(qreal pixelsPerUnit READ PixelsPerUnit NOTIFY pixelsPerUnitChanged)
+    Q_PROPERTY(QPointF pixelOffset READ PixelOffset NOTIFY pixelsPerUnitChanged)
 
 public:
     explicit RoundedPanel(QQuickItem* parent = nullptr);
@@ -59,6 +67,10 @@ public:
     void SetRimOnly(bool rimOnly);
     bool InBands() const { return _inBands; }
     void SetInBands(bool inBands);
+    QRectF ShownPart() const { return _shownPart; }
+    void SetShownPart(const QRectF& part);
+    qreal PixelsPerUnit() const { return _pixelsPerUnit; }
+    QPointF PixelOffset() const { return _pixelOffset; }
 
     /// How many times the picture has been painted since the item was made: what a change of its looks costs.
     int PicturesPainted() const { return _painted; }
@@ -73,6 +85,8 @@ Q_SIGNALS:
     void radiusChanged();
     void rimOnlyChanged();
     void inBandsChanged();
+    void shownPartChanged();
+    void pixelsPerUnitChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
@@ -132,6 +146,9 @@ private:
     qreal _radius = 0;
     bool _rimOnly = false;
     bool _inBands = false;
+    QRectF _shownPart;
+    qreal _pixelsPerUnit = 0;
+    QPointF _pixelOffset;
     bool _stale = true;
     /// What the picture was painted for: the pixels to a unit and where the item's corner fell within a pixel.
     qreal _paintedFor = 0;

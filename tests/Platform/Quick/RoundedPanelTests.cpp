@@ -2,6 +2,7 @@
 #include "Platform/Quick/RoundedPanel.h"
 #include "Platform/Quick/Views.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlComponent>
@@ -295,6 +296,30 @@ TEST_F(RoundedPanelTest, APanelInBandsLooksTheSameAndATileGlidingOverItWakesNoOt
         }
     });
     EXPECT_EQ(waits, 0);
+}
+
+TEST_F(RoundedPanelTest, APartShownKeepsOnlyItsOwnPixelsAsTheWholePanelShowsThemAndTellsItsPixelsToAUnit)
+{
+    // A large panel, of which a copy under a small button needs the pixels under the button alone.
+    const QSize large(1400, 640);
+    const QRectF part(230.5, 500.25, 262, 108);
+    for (const double scale : {1.0, 1.25}) {
+        Show("color: '#16ffffff'", scale, 0, 320, large);
+        const QImage whole = Grabbed(scale, 0, large);
+        EXPECT_EQ(_panel->PixelsPerUnit(), 0) << "nothing drawn yet when the grab began";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(_panel->PixelsPerUnit(), scale) << "told once the drawing is over";
+
+        _panel->setProperty("shownPart", part);
+        const QImage shown = Grabbed(scale, 0, large);
+        const QRect pixels(qFloor(part.left() * scale), qFloor(part.top() * scale),
+                           qCeil(part.right() * scale) - qFloor(part.left() * scale),
+                           qCeil(part.bottom() * scale) - qFloor(part.top() * scale));
+        EXPECT_EQ(_panel->PixelsKept(), qsizetype{pixels.width()} * pixels.height()) << "at " << scale;
+        const PictureDifference apart = Compare(shown.copy(pixels), whole.copy(pixels), 0);
+        EXPECT_EQ(apart.Apart, 0) << "at " << scale << ": the part's pixels are the whole panel's, its edges too";
+        EXPECT_EQ(shown.pixelColor(pixels.left() - 2, pixels.center().y()), Felt) << "nothing is shown beside it";
+    }
 }
 
 } // namespace

@@ -9,8 +9,11 @@
 #include "Core/View/Concrete/RewardCenter/RewardCenterViews.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Pulse.h"
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Scene.h"
+
+#include <QCoreApplication>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -185,6 +188,60 @@ TEST_F(RewardCenterViewsTest, TheMainScreensButtonsCountWholeDaysAsHours)
     rewards->SetRewardCenter(false, false, DateTime::MinValue());
     EXPECT_FALSE(rewards->IsShown());
     EXPECT_THAT(_listener->Heard, ElementsAre("offer DailyBonusCampaign", "rewards"));
+}
+
+TEST_F(RewardCenterViewsTest, WhileTheRingPulsesTheFeltAndTheFaceUnderItAreOnePictureThatLooksAsTheyDoAtEveryShape)
+{
+    const auto main = LoadView<MainView, IMainView>(ViewName::MainView, LayerName::BottomUI);
+    ASSERT_NE(main, nullptr);
+    Open(*main);
+    main->RewardCenterButton().Lock()->SetRewardCenter(true, true, DateTime::MinValue());
+    auto* button = qvariant_cast<QQuickItem*>(main->Root()->property("rewardCenterButton"));
+    ASSERT_NE(button, nullptr);
+    auto* box = button->findChild<QQuickItem*>("ringBox");
+    ASSERT_NE(box, nullptr) << "the ring's box is one item";
+    // The ring rests at one brightness, so that only what lies under it can differ.
+    auto* ring = button->findChild<Platform::Pulse*>();
+    ASSERT_NE(ring, nullptr);
+    ring->SetRunning(false);
+    const auto layered = [&] { return qvariant_cast<QObject*>(box->property("layer"))->property("enabled").toBool(); };
+    // The window as it settles: the face tells its pixels to a unit once it has been drawn, and the offscreen window,
+    // never shown, draws an item's layer from that layer's second drawing on.
+    const auto shown = [&] {
+        const QRect pixels = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).toAlignedRect();
+        QImage last;
+        for (int drawing = 0; drawing < 5; ++drawing) {
+            QImage now = _window->Grab().convertToFormat(QImage::Format_RGB32).copy(pixels);
+            QCoreApplication::processEvents();
+            if (now == last)
+                break;
+            last = std::move(now);
+        }
+        return last;
+    };
+    const QVariant felt = button->property("table");
+    struct Shape
+    {
+        Vector2 Screen;
+        bool OnePicture;
+    };
+    // At twice the pixels the box still lies on whole pixels; on a screen a little narrower it falls between them,
+    // where a picture would shift the felt's light by a part of a pixel, and it is drawn item by item.
+    for (const Shape shape : {Shape{{1334, 750}, true}, Shape{{2668, 1500}, true}, Shape{{1000, 750}, false}}) {
+        SCOPED_TRACE(testing::Message() << shape.Screen.X << " x " << shape.Screen.Y);
+        World().MainCamera().SetScreen(shape.Screen);
+        Step(3);
+        const QImage picture = shown();
+        EXPECT_EQ(layered(), shape.OnePicture);
+        button->setProperty("table", QVariant::fromValue<QQuickItem*>(nullptr));
+        Step(2);
+        const QImage drawn = shown();
+        EXPECT_FALSE(layered()) << "drawn item by item without the felt to copy";
+        const PictureDifference apart = Compare(picture, drawn, 8);
+        EXPECT_EQ(apart.Apart, 0) << "worst " << apart.Worst;
+        button->setProperty("table", felt);
+    }
+    World().MainCamera().SetScreen({1334, 750});
 }
 
 TEST_F(RewardCenterViewsTest, TheOfferButtonsCountdownKeepsToTheOffersEndWhenFramesStall)
