@@ -11,9 +11,6 @@ Item {
     property int look: 0
     property string initial: ""
     property bool timerShown: false
-    // Degrees of the ring already used up
-    property real timerUsed: 0
-    property real timerClock: 0
     property color timerColor: "#11c11b"
     property bool doubleShown: false
     property bool crownShown: false
@@ -144,7 +141,6 @@ Item {
                 id: turnRing
                 anchors.fill: parent
                 visible: seat.timerShown
-                used: seat.timerUsed
                 tint: seat.timerColor
             }
             // Level badge

@@ -3,16 +3,13 @@ import Quadrel.Platform
 
 // The turn ring around a seat's picture: the part of the turn still left, drawn from the burning head clockwise
 // back to the top in the ring's colour, over a dark track; a glowing head sheds sparks into the part already
-// used up. `used` is the degrees of the ring used up, `tint` the colour of the moment (C++ moves both).
+// used up. `tint` is the colour of the moment; C++ moves the band and the sparks at each step of the ring itself.
 Item {
     id: ring
-    property real used: 0
     property color tint: "#11c11b"
     readonly property real radius: Math.min(width, height) / 2 - 4
     readonly property real centreX: width / 2
     readonly property real centreY: height / 2
-
-    readonly property real usedClamped: Math.max(0, Math.min(360, used))
 
     // The track: the ring with nothing left on it
     Rectangle {
@@ -22,10 +19,12 @@ Item {
         border.color: "#59000000"; border.width: 8
     }
     // What is left of the turn: a bright band over a soft, wider shine, from the head clockwise back to the top,
-    // where it ends round. A step of the ring redraws only the few pixels that the step crosses.
+    // where it ends round. A step of the ring redraws only the few pixels that the step crosses. `from` is the
+    // degrees of the ring used up.
+    readonly property Item band: bandItem
     RingBand {
+        id: bandItem
         anchors.fill: parent
-        from: ring.usedClamped
         color: ring.tint
         radius: ring.radius
         bandWidth: 8

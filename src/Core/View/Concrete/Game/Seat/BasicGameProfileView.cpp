@@ -164,8 +164,6 @@ void BasicGameProfileView::StartTimer()
     _shade = 0;
     _ringStep = 0;
     if (QQuickItem* root = Root()) {
-        root->setProperty("timerUsed", 0.0);
-        root->setProperty("timerClock", 0.0);
         const QColor start = QColor::fromRgbF(Green.R, Green.G, Green.B);
         root->setProperty("timerColor", start);
     }
@@ -251,15 +249,14 @@ void BasicGameProfileView::StepTimer()
         const double shown = static_cast<double>(step) / RingFramesPerSecond;
         const double used = shown / _totalTime * 360;
         const double clock = std::fmod(shown, SparkCycle.TotalSeconds()) / SparkCycle.TotalSeconds();
-        if (QQuickItem* root = Root()) {
-            root->setProperty("timerUsed", used);
-            root->setProperty("timerClock", clock);
-            if (const int shade = static_cast<int>(shown / _totalTime * RingShades); shade != _shade) {
+        // The colour goes through the seat's looks, and only when its shade changes; the band and the sparks are
+        // moved directly, so that a step runs no binding.
+        if (const int shade = static_cast<int>(shown / _totalTime * RingShades); shade != _shade)
+            if (QQuickItem* root = Root()) {
                 _shade = shade;
                 const Color color = TimerColor(_totalTime * static_cast<float>(shade) / RingShades, _totalTime);
                 root->setProperty("timerColor", QColor::fromRgbF(color.R, color.G, color.B, color.A));
             }
-        }
         _ringMotion.Place(used, clock);
     }
     if (elapsed > _totalTime - LastFiveSeconds && !_lastFiveSecondsTriggered) {

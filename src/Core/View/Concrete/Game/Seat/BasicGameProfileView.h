@@ -99,6 +99,9 @@ public:
     Engine::UiButton* SitButton() const { return _sitButton.Get(); }
     QQuickItem* AvatarItem() const { return _avatar.data(); }
     Engine::RemoteUiImage* Picture() const { return _picture.Get(); }
+    /// The degrees of the ring that its last step showed used up, and the sparks' clock at that step.
+    double RingUsed() const { return _ringMotion.Used(); }
+    double RingClock() const { return _ringMotion.Clock(); }
 
     /// The ring's colour after `elapsed` of `total` seconds: green, yellow at half time, red at the end.
     static Platform::Color TimerColor(float elapsed, float total);

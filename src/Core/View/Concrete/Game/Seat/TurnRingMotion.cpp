@@ -23,20 +23,24 @@ constexpr double SparkDying = 3;
 void TurnRingMotion::Attach(QQuickItem* ring)
 {
     _ring = ring;
+    _band = ring ? qobject_cast<Platform::RingBand*>(qvariant_cast<QQuickItem*>(ring->property("band"))) : nullptr;
     _sparks =
         ring ? qobject_cast<Platform::RingSparks*>(qvariant_cast<QQuickItem*>(ring->property("sparks"))) : nullptr;
 }
 
 void TurnRingMotion::Place(double used, double clock)
 {
+    _used = std::clamp(used, 0.0, 360.0);
+    _clock = clock;
     if (!IsAttached())
         return;
+    _band->SetFrom(_used);
     constexpr double degree = std::numbers::pi / 180;
     const double radius = std::min(_ring->width(), _ring->height()) / 2 - RingInset;
     const double centreX = _ring->width() / 2;
     const double centreY = _ring->height() / 2;
     // Degrees clockwise from three o'clock
-    const double headAngle = -90 + std::clamp(used, 0.0, 360.0);
+    const double headAngle = -90 + _used;
     const QPointF head(centreX + std::cos(headAngle * degree) * radius,
                        centreY + std::sin(headAngle * degree) * radius);
     std::array<Platform::RingSparks::Spark, SparkCount> sparks{};

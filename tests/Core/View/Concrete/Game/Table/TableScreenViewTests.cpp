@@ -24,10 +24,14 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMetaProperty>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string_view>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -118,6 +122,13 @@ protected:
         return qvariant_cast<QQuickItem*>(seat.Root()->property(field));
     }
 
+    /// The degrees of the ring that its band shows used up.
+    static double BandUsed(const BasicGameProfileView& seat)
+    {
+        const QQuickItem* band = qvariant_cast<QQuickItem*>(Part(seat, "timerRing")->property("band"));
+        return band ? band->property("from").toDouble() : -1;
+    }
+
     std::shared_ptr<Node> _scene = Node::Create("Scene");
     std::shared_ptr<Node> _bottom = Node::Create("Bottom");
     std::shared_ptr<Node> _layout = Node::Create("GameLayout");
@@ -162,7 +173,7 @@ TEST_F(TableScreenViewTest, TheRingTellsOnceWhenFiveSecondsAreLeft)
     seat->SetTimerDuration(TimeSpan::FromSeconds(25));
     seat->StartTimer();
     AdvanceSeconds(12.5);
-    EXPECT_NEAR(seat->Root()->property("timerUsed").toDouble(), 180, 2) << "half the ring is used at half time";
+    EXPECT_NEAR(BandUsed(*seat), 180, 2) << "half the ring is used at half time";
     EXPECT_EQ(seat->Root()->property("timerColor").value<QColor>(), QColor(Qt::yellow));
     AdvanceSeconds(7);
     EXPECT_EQ(_seatListener->FiveSeconds, 0);
@@ -179,20 +190,32 @@ TEST_F(TableScreenViewTest, TheRingStepsTwelveTimesASecondWhateverOtherFramesRun
     const auto seat = LoadSeat();
     seat->SetTimerDuration(TimeSpan::FromSeconds(25));
     seat->StartTimer();
-    QQuickItem& root = *seat->Root();
+    // What the seat's and the ring's looks declare, the colour aside, stays as it is while the ring steps: a step
+    // moves the band and the sparks directly, without a binding.
+    std::vector<std::unique_ptr<QSignalSpy>> looks;
+    for (const QObject* item : {static_cast<QObject*>(seat->Root()), static_cast<QObject*>(Part(*seat, "timerRing"))})
+        for (int index = QQuickItem::staticMetaObject.propertyCount(); index < item->metaObject()->propertyCount();
+             ++index)
+            if (const QMetaProperty property = item->metaObject()->property(index);
+                property.hasNotifySignal() && std::string_view(property.name()) != "timerColor" &&
+                std::string_view(property.name()) != "tint")
+                looks.push_back(std::make_unique<QSignalSpy>(item, property.notifySignal()));
+    ASSERT_GT(looks.size(), 10u);
     std::vector<double> shown;
     std::vector<double> clocks;
     // Frames at 50 a second, as a tile's glide asks for: the ring moves at its own steps only.
     for (int frame = 0; frame < 50; ++frame) {
-        const double before = root.property("timerUsed").toDouble();
+        const double before = BandUsed(*seat);
         Step();
-        const double now = root.property("timerUsed").toDouble();
+        const double now = BandUsed(*seat);
         if (now != before) {
             shown.push_back(now);
-            clocks.push_back(root.property("timerClock").toDouble());
+            clocks.push_back(seat->RingClock());
         }
     }
     ASSERT_EQ(shown.size(), 12u) << "one step each twelfth of a second";
+    for (const auto& spy : looks)
+        EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
     constexpr double degreesAStep = 360 / (25 * BasicGameProfileView::RingFramesPerSecond);
     for (std::size_t step = 0; step < shown.size(); ++step) {
         EXPECT_NEAR(shown[step], (step + 1) * degreesAStep, 1e-6) << "each step shows its own moment";
@@ -236,7 +259,7 @@ TEST_F(TableScreenViewTest, TheRingsHeadAndSparksStandWhereItsStepIsAndItIsDrawn
     const double start = Runtime::MainLoop::RealTime();
     for (const double seconds : {3.0, 3.4, 11.0}) {
         AdvanceSeconds(start + seconds - Runtime::MainLoop::RealTime());
-        const double used = seat->Root()->property("timerUsed").toDouble();
+        const double used = BandUsed(*seat);
         const auto [headAngle, headDistance] = polar(sparks->Head());
         EXPECT_NEAR(headAngle, used, 1e-3) << seconds << " s: the head stands at the ring's step";
         EXPECT_NEAR(headDistance, radius, 1e-3);
@@ -267,7 +290,7 @@ TEST_F(TableScreenViewTest, ARingStartedOnASeatOutOfTheWindowRunsOnceTheSeatIsBa
     seat->StartTimer();
     seat->Root()->setParentItem(parent);
     AdvanceSeconds(1);
-    EXPECT_NEAR(seat->Root()->property("timerUsed").toDouble(), 18, 1e-6);
+    EXPECT_NEAR(BandUsed(*seat), 18, 1e-6);
 }
 
 TEST_F(TableScreenViewTest, ASeatDrawsItsPlayerLiterallyAndItsGiftButtonServesOnlyThatPlayer)
