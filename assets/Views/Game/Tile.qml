@@ -8,44 +8,20 @@ import Widgets
 // the tile, and its darker ivory edge shows below the face like a real tile's depth; the marks are drawn over the
 // face: the tile that came into the rack last, a tile that would join a set on the table, the handle by which a whole
 // set is picked up. A covered tile, which lies under another just like it, draws no face: the one above hides it. Its
-// shadow and edge still show, as they add to those of the tiles above. C++ sets every property below; the tile is
-// drawn whole as one picture, shared by the tiles that look alike.
-Item {
+// shadow and edge still show, as they add to those of the tiles above. C++ sets the looks (`number`, `colorIndex`,
+// `back`, `wild`, `fakeJoker`, `selected`, `picked`, `joinable`, `pick`, `vured`, `covered`); the tile is drawn whole
+// as one picture, shared by the tiles that look alike.
+TilePicture {
     id: tile
-    property int number: 1
     property int colorIndex: 0
-    property bool back: false
-    property bool wild: false
-    property bool fakeJoker: false
-    property bool selected: false
-    property bool picked: false
-    property bool joinable: false
-    property bool pick: false
-    property bool vured: false
-    property bool covered: false
     readonly property var inks: ["#c8322a", "#2459b8", "#23201c", "#e0a012", "#7a3fb0"]
-    readonly property color ink: inks[Math.max(0, Math.min(4, colorIndex))]
     width: 136
     height: 184
-
-    TilePicture {
-        anchors.fill: parent
-        number: tile.number
-        ink: tile.ink
-        back: tile.back
-        wild: tile.wild
-        fakeJoker: tile.fakeJoker
-        selected: tile.selected
-        picked: tile.picked
-        joinable: tile.joinable
-        pick: tile.pick
-        vured: tile.vured
-        covered: tile.covered
-        ivory: Theme.ivory
-        ivoryShade: Theme.ivoryShade
-        gold: Theme.gold
-        goldLight: Theme.goldLight
-        goldDark: Theme.goldDark
-        fontFamily: Theme.fontFamily
-    }
+    ink: inks[Math.max(0, Math.min(4, colorIndex))]
+    ivory: Theme.ivory
+    ivoryShade: Theme.ivoryShade
+    gold: Theme.gold
+    goldLight: Theme.goldLight
+    goldDark: Theme.goldDark
+    fontFamily: Theme.fontFamily
 }

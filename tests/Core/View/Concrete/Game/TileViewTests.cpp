@@ -2,6 +2,8 @@
 
 #include "Core/View/Concrete/Game/TableBoardViewTest.h"
 #include "Core/View/Concrete/Game/TileViewContainer.h"
+#include "Platform/Quick/TilePicture.h"
+#include "Platform/Quick/Visual.h"
 
 namespace {
 
@@ -45,6 +47,19 @@ TEST_F(TableBoardViewTest, PressesWithinAMomentOfTheLastAreDoubleClicksAndADragI
     World().Pointer().Release(ScreenOf(view->GetNode().Position()));
     Step();
     EXPECT_THAT(log.Log, ElementsAre("press", "long", "drop", "click"));
+}
+
+TEST_F(TableBoardViewTest, ATileIsDrawnByOneItemThatTakesItsLooksItself)
+{
+    Deal(Hand);
+    const auto view = Pool->GetTileView().Lock();
+    view->SetTile(std::make_shared<Tile>(7, Indicator));
+    Step();
+    // An item within the tile's would be one more node of the scene graph to walk at every drawing, for each tile.
+    auto* picture = qobject_cast<Platform::TilePicture*>(view->GetNode().Get<Visual>()->Item());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->childItems().empty());
+    EXPECT_EQ(picture->GetNumber(), view->GetTile()->Index());
 }
 
 } // namespace
