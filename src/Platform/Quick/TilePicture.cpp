@@ -5,6 +5,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Runtime/MainLoop.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -41,6 +42,23 @@ constexpr qreal FaceRadius = 15;
 /// scales. Beyond this, those used longest ago go.
 constexpr std::size_t MostPictures = 128;
 
+/// A tile's looks at a scale.
+struct PictureKey
+{
+    QString Looks;
+    QSizeF Scale;
+
+    bool operator==(const PictureKey&) const = default;
+};
+
+struct PictureKeyHash
+{
+    std::size_t operator()(const PictureKey& key) const
+    {
+        return qHashMulti(0, key.Looks, key.Scale.width(), key.Scale.height());
+    }
+};
+
 struct PictureCache
 {
     struct Kept
@@ -48,7 +66,7 @@ struct PictureCache
         QImage Picture;
         std::uint64_t Used = 0;
     };
-    std::unordered_map<QString, Kept> Pictures;
+    std::unordered_map<PictureKey, Kept, PictureKeyHash> Pictures;
     std::uint64_t Uses = 0;
     int Painted = 0;
 
@@ -253,8 +271,35 @@ void TilePicture::FollowScale(std::uint64_t placings)
     if (placings == _seenPlacings)
         return;
     _seenPlacings = placings;
-    if (window() && isVisible() && !_shownKey.isEmpty() && Scale() != _lastScale)
+    if (_inWindow && !_shownKey.isEmpty() && Scale() != _lastScale)
         update();
+}
+
+void TilePicture::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    // Most tiles of a table wait hidden in its pool: they are passed over at each drawing without looking at their
+    // items.
+    if (change == ItemSceneChange || change == ItemVisibleHasChanged)
+        _inWindow = window() && isVisible();
+}
+
+void TilePicture::WakeAtRest()
+{
+    if (_restWake != Runtime::TimerId::None)
+        return;
+    // Due a while after the scale last changed: a wake-up that comes while the scale still runs waits again.
+    const double since = Runtime::MainLoop::RealTime() - _scaledAt;
+    const Runtime::TimeSpan due = std::max(Runtime::TimeSpan::Zero(), RestWake - Runtime::TimeSpan::FromSeconds(since));
+    _restWake = Runtime::MainLoop::Schedule(due, [self = QPointer(this)] {
+        if (!self)
+            return;
+        self->_restWake = Runtime::TimerId::None;
+        if (Runtime::MainLoop::RealTime() - self->_scaledAt < RestWake.TotalSeconds())
+            self->WakeAtRest();
+        else
+            self->update();
+    });
 }
 
 void TilePicture::StopWaitingForRest()
@@ -397,7 +442,7 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
 
     PictureCache& cache = Cache();
-    const QString scaled = key + QStringLiteral(" @%1x%2").arg(scale.width()).arg(scale.height());
+    PictureKey scaled{key, scale};
     auto found = cache.Pictures.find(scaled);
     const bool moving = clocked && now - _scaledAt < Rest.TotalSeconds();
     if (found == cache.Pictures.end() && root && key == _shownKey && moving) {
@@ -406,18 +451,14 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         const qreal rows = root->Texture->textureSize().height() * scale.height() / _shownScale.height();
         root->Show(*window(), shownRect(), BandsFor(rows), QSGTexture::Linear);
         _stretched = true;
-        // Should no frame come, the tile wakes the loop itself, later.
-        StopWaitingForRest();
-        _restWake = Runtime::MainLoop::Schedule(RestWake, [self = QPointer(this)] {
-            if (self)
-                self->update();
-        });
+        // Should no frame come, the tile wakes the loop itself, later; once for the whole run of its scale.
+        WakeAtRest();
         return root;
     }
     if (found == cache.Pictures.end()) {
         if (cache.Pictures.size() >= MostPictures)
             cache.Trim();
-        found = cache.Pictures.emplace(scaled, PictureCache::Kept{Paint(scale)}).first;
+        found = cache.Pictures.emplace(std::move(scaled), PictureCache::Kept{Paint(scale)}).first;
         ++cache.Painted;
     }
     found->second.Used = ++cache.Uses;

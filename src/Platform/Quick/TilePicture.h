@@ -107,6 +107,7 @@ Q_SIGNALS:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     template <class T> void SetLook(T& field, const T& value)
@@ -119,6 +120,8 @@ private:
         Q_EMIT looksChanged();
     }
 
+    /// Wakes the loop to paint the tile once its scale has rested, should no frame come before.
+    void WakeAtRest();
     void StopWaitingForRest();
     /// The window's pixels to a unit of the tile, across and down.
     QSizeF Scale() const;
@@ -155,6 +158,8 @@ private:
     bool _stretched = false;
     Runtime::TimerId _restWake = Runtime::TimerId::None;
     std::uint64_t _seenPlacings = 0;
+    /// Shown in a window, as far as the item's parents and its own visibility go.
+    bool _inWindow = false;
 };
 
 } // namespace Platform
