@@ -92,6 +92,12 @@ Task<> MonoView::Fade(bool show)
         node.SetOpacity(0);
     if (_animTween)
         _animTween->Kill(); // the cut fade's task ends cancelled, through its kill action
+    if (!show && (!node.ActiveInHierarchy() || node.Opacity() <= 0)) {
+        // Nothing shows the view: a fade would run its frames for nothing to draw.
+        _animTween.reset();
+        node.SetOpacity(0);
+        return Task<>::Completed();
+    }
     _animTween = Platform::Tweens::Fade(node, show ? 1.f : 0.f, FadeDuration.TotalSeconds());
     _animTween->OnComplete(Weak(this, [this, source, show] {
         if (show)
