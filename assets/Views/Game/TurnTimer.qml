@@ -11,16 +11,9 @@ Item {
     readonly property real centreX: width / 2
     readonly property real centreY: height / 2
 
-    // The track: the ring with nothing left on it
-    Rectangle {
-        x: ring.centreX - ring.radius - 4; y: ring.centreY - ring.radius - 4
-        width: 2 * ring.radius + 8; height: width; radius: width / 2
-        color: "transparent"
-        border.color: "#59000000"; border.width: 8
-    }
     // What is left of the turn: a bright band over a soft, wider shine, from the head clockwise back to the top,
-    // where it ends round. A step of the ring redraws only the few pixels that the step crosses. `from` is the
-    // degrees of the ring used up.
+    // where it ends round, over the track, the ring with nothing left on it. A step of the ring redraws only the few
+    // pixels that the step crosses. `from` is the degrees of the ring used up.
     readonly property Item band: bandItem
     RingBand {
         id: bandItem
@@ -30,6 +23,8 @@ Item {
         bandWidth: 8
         shineWidth: 14
         shineOpacity: 0.3
+        trackColor: "#59000000"
+        trackWidth: 8
     }
 
     // The head: a halo in the ring's colour round a bright core; the halo breathes with the sparks' clock. Sparks

@@ -17,8 +17,8 @@ namespace Platform {
 
 namespace {
 
-/// The tiles' nodes, each with the texture that it draws, which it owns.
-class TileNodes final : public QSGNode
+/// The rows' nodes, each with the texture that it draws, which it owns.
+class RowNodes final : public QSGNode
 {
 public:
     struct Drawn
@@ -26,7 +26,7 @@ public:
         QSGImageNode* Node = nullptr; ///< a child of this node
         std::unique_ptr<QSGTexture> Texture;
     };
-    std::vector<Drawn> Tiles;
+    std::vector<Drawn> Rows;
 };
 
 /// How much of a pixel lies within `reach` of a line or a point at `distance` from its middle: a pixel's width of
@@ -34,6 +34,32 @@ public:
 float Coverage(double reach, double distance)
 {
     return static_cast<float>(std::clamp(reach - distance + 0.5, 0.0, 1.0));
+}
+
+/// `colour` at each coverage, premultiplied.
+std::array<QRgb, 256> Shades(const QColor& colour)
+{
+    std::array<QRgb, 256> shades{};
+    const QRgb rgba = colour.rgba();
+    for (unsigned coverage = 0; coverage < shades.size(); ++coverage) {
+        const unsigned alpha = (qAlpha(rgba) * coverage + 127) / 255;
+        const auto premultiplied = [&](int channel) { return (static_cast<unsigned>(channel) * alpha + 127) / 255; };
+        shades[coverage] =
+            qRgba(static_cast<int>(premultiplied(qRed(rgba))), static_cast<int>(premultiplied(qGreen(rgba))),
+                  static_cast<int>(premultiplied(qBlue(rgba))), static_cast<int>(alpha));
+    }
+    return shades;
+}
+
+/// `top` over `below`, both premultiplied: `below` shows through what `top` leaves uncovered.
+QRgb Over(QRgb top, QRgb below)
+{
+    const unsigned leftOver = 255 - static_cast<unsigned>(qAlpha(top));
+    const auto over = [&](int upper, int under) {
+        return upper + static_cast<int>((static_cast<unsigned>(under) * leftOver + 127) / 255);
+    };
+    return qRgba(over(qRed(top), qRed(below)), over(qGreen(top), qGreen(below)), over(qBlue(top), qBlue(below)),
+                 over(qAlpha(top), qAlpha(below)));
 }
 
 std::uint8_t Quantised(float coverage)
@@ -76,11 +102,7 @@ void RingBand::SetFrom(qreal from)
 
 void RingBand::SetColour(const QColor& colour)
 {
-    if (colour == _colour)
-        return;
-    _colour = colour;
-    MarkAllStale();
-    Q_EMIT colorChanged();
+    SetPaint(_colour, colour, &RingBand::colorChanged);
 }
 
 void RingBand::SetRadius(qreal radius)
@@ -101,6 +123,25 @@ void RingBand::SetShineWidth(qreal width)
 void RingBand::SetShineOpacity(qreal opacity)
 {
     SetShape(_shineOpacity, opacity, &RingBand::shineOpacityChanged);
+}
+
+void RingBand::SetTrackColour(const QColor& colour)
+{
+    SetPaint(_trackColour, colour, &RingBand::trackColorChanged);
+}
+
+void RingBand::SetPaint(QColor& field, const QColor& colour, void (RingBand::*changed)())
+{
+    if (colour == field)
+        return;
+    field = colour;
+    MarkAllStale();
+    Q_EMIT(this->*changed)();
+}
+
+void RingBand::SetTrackWidth(qreal width)
+{
+    SetShape(_trackWidth, width, &RingBand::trackWidthChanged);
 }
 
 void RingBand::SetShape(qreal& field, qreal value, void (RingBand::*changed)())
@@ -132,6 +173,7 @@ void RingBand::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
 void RingBand::LayOut(qreal pixels)
 {
     _tiles.clear();
+    _rows.clear();
     _laidOutFor = pixels;
     _newLayout = true;
     const int width = qCeil(this->width() * pixels);
@@ -141,6 +183,7 @@ void RingBand::LayOut(qreal pixels)
     const double radius = _radius * pixels;
     const double halfShine = _shineWidth / 2 * pixels;
     const double halfBand = _bandWidth / 2 * pixels;
+    const double halfTrack = _trackWidth / 2 * pixels;
     const auto shineOpacity = static_cast<float>(_shineOpacity);
     constexpr double degree = std::numbers::pi / 180;
     for (int top = 0; top < height; top += TileSize)
@@ -160,7 +203,8 @@ void RingBand::LayOut(qreal pixels)
                     pixel.Band = Coverage(halfBand, fromLine);
                     pixel.Uncovered =
                         (1 - Coverage(halfShine, fromEnd) * shineOpacity) * (1 - Coverage(halfBand, fromEnd));
-                    if (pixel.Shine <= 0 && pixel.Band <= 0 && pixel.Uncovered >= 1)
+                    pixel.Track = halfTrack > 0 ? Quantised(Coverage(halfTrack, fromLine)) : 0;
+                    if (pixel.Shine <= 0 && pixel.Band <= 0 && pixel.Uncovered >= 1 && pixel.Track == 0)
                         continue;
                     double angle = std::atan2(offsetX, -offsetY) / degree;
                     if (angle < 0)
@@ -177,9 +221,27 @@ void RingBand::LayOut(qreal pixels)
                     }
                     tile.Covered.push_back(pixel);
                 }
-            if (!tile.Covered.empty())
-                _tiles.push_back(std::move(tile));
+            if (tile.Covered.empty())
+                continue;
+            if (_rows.empty() || _rows.back().Pixels.top() != top)
+                _rows.push_back({.Pixels = tile.Pixels, .FirstTile = _tiles.size()});
+            _rows.back().Pixels |= tile.Pixels;
+            _rows.back().EndTile = _tiles.size() + 1;
+            tile.Row = _rows.size() - 1;
+            _tiles.push_back(std::move(tile));
         }
+    // Each tile is drawn straight into its row's picture, whose pixels that no tile covers stay clear.
+    for (Row& row : _rows) {
+        row.Picture = QImage(row.Pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        row.Picture.fill(Qt::transparent);
+    }
+    for (Tile& tile : _tiles) {
+        const QRect& row = _rows[tile.Row].Pixels;
+        const int width = tile.Pixels.width();
+        for (Pixel& pixel : tile.Covered)
+            pixel.Index = (tile.Pixels.y() - row.y() + pixel.Index / width) * row.width() + tile.Pixels.x() - row.x() +
+                          pixel.Index % width;
+    }
 }
 
 bool RingBand::Crosses(const Tile& tile, qreal a, qreal b)
@@ -192,21 +254,12 @@ bool RingBand::Crosses(const Tile& tile, qreal a, qreal b)
     return false;
 }
 
-QImage RingBand::Draw(const Tile& tile) const
+void RingBand::Draw(const Tile& tile, QImage& row) const
 {
-    QImage picture(tile.Pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    auto* pixels = reinterpret_cast<QRgb*>(picture.bits());
-    // The colour at each coverage, premultiplied
-    std::array<QRgb, 256> shades{};
-    const QRgb colour = _colour.rgba();
-    for (unsigned coverage = 0; coverage < shades.size(); ++coverage) {
-        const unsigned alpha = (qAlpha(colour) * coverage + 127) / 255;
-        const auto premultiplied = [&](int channel) { return (static_cast<unsigned>(channel) * alpha + 127) / 255; };
-        shades[coverage] =
-            qRgba(static_cast<int>(premultiplied(qRed(colour))), static_cast<int>(premultiplied(qGreen(colour))),
-                  static_cast<int>(premultiplied(qBlue(colour))), static_cast<int>(alpha));
-    }
+    auto* pixels = reinterpret_cast<QRgb*>(row.bits());
+    const std::array<QRgb, 256>& shades = _shades;
+    const std::array<QRgb, 256>& trackShades = _trackShades;
+    const bool tracked = qAlpha(_trackColour.rgba()) > 0;
     const auto from = static_cast<float>(std::clamp(_from, 0.0, 360.0));
     for (const Pixel& pixel : tile.Covered) {
         // The band is cut square at `from`, smoothed across a pixel; its round end is never cut.
@@ -217,17 +270,23 @@ QImage RingBand::Draw(const Tile& tile) const
         else if (cut < 1)
             // Layers of one colour laid over each other: what each leaves uncovered multiplies.
             coverage = Quantised(1 - (1 - pixel.Shine * cut) * (1 - pixel.Band * cut) * pixel.Uncovered);
-        pixels[pixel.Index] = shades[coverage];
+        // Over the track, where there is one, which shows through what the band leaves uncovered.
+        QRgb shade = shades[coverage];
+        if (tracked && pixel.Track == 255)
+            shade = _overTrack[coverage];
+        else if (tracked && pixel.Track > 0)
+            shade = Over(shade, trackShades[pixel.Track]);
+        pixels[pixel.Index] = shade;
     }
-    return picture;
 }
 
 QSGNode* RingBand::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    auto* root = static_cast<TileNodes*>(old);
+    auto* root = static_cast<RowNodes*>(old);
     const qreal pixels = WindowPixelsPerUnit(*this);
     if (pixels <= 0 || width() <= 0 || height() <= 0 || _radius <= 0) {
         delete root;
+        _pieces = 0;
         return nullptr;
     }
     if (std::abs(pixels - _laidOutFor) > 1e-6)
@@ -238,30 +297,50 @@ QSGNode* RingBand::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     _newLayout = false;
     if (!root) {
-        root = new TileNodes;
-        for (Tile& tile : _tiles) {
+        root = new RowNodes;
+        for (Row& row : _rows) {
             QSGImageNode* node = window()->createImageNode();
             root->appendChildNode(node);
-            root->Tiles.push_back({node, nullptr});
-            tile.Stale = true;
+            root->Rows.push_back({node, nullptr});
+            row.Stale = true;
         }
+        for (Tile& tile : _tiles)
+            tile.Stale = true;
     }
-    for (std::size_t index = 0; index < _tiles.size(); ++index) {
-        Tile& tile = _tiles[index];
-        if (!tile.Stale)
+    if (_shadesFor != std::pair{_colour.rgba(), _trackColour.rgba()}) {
+        _shades = Shades(_colour);
+        _trackShades = Shades(_trackColour);
+        for (std::size_t coverage = 0; coverage < _shades.size(); ++coverage)
+            _overTrack[coverage] = Over(_shades[coverage], _trackShades.back());
+        _shadesFor = {_colour.rgba(), _trackColour.rgba()};
+    }
+    for (const Tile& tile : _tiles)
+        if (tile.Stale)
+            _rows[tile.Row].Stale = true;
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        Row& row = _rows[index];
+        if (!row.Stale)
             continue;
-        TileNodes::Drawn& drawn = root->Tiles[index];
-        std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(Draw(tile)));
+        RowNodes::Drawn& drawn = root->Rows[index];
+        // The texture that the row had shares its picture: let go of it first, so that the picture is drawn on in
+        // place rather than copied. The node is given its new texture before anything draws it.
+        drawn.Texture.reset();
+        for (std::size_t tile = row.FirstTile; tile < row.EndTile; ++tile)
+            if (_tiles[tile].Stale) {
+                Draw(_tiles[tile], row.Picture);
+                _tiles[tile].Stale = false;
+                ++_tilesDrawn;
+            }
+        std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(row.Picture));
         drawn.Node->setTexture(texture.get());
         drawn.Node->setSourceRect(QRectF(QPointF(), texture->textureSize()));
-        drawn.Node->setRect(QRectF(tile.Pixels.x() / pixels, tile.Pixels.y() / pixels, tile.Pixels.width() / pixels,
-                                   tile.Pixels.height() / pixels));
+        drawn.Node->setRect(QRectF(row.Pixels.x() / pixels, row.Pixels.y() / pixels, row.Pixels.width() / pixels,
+                                   row.Pixels.height() / pixels));
         drawn.Node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-        // The node no longer shows the texture it had, which goes now.
         drawn.Texture = std::move(texture);
-        tile.Stale = false;
-        ++_tilesDrawn;
+        row.Stale = false;
     }
+    _pieces = static_cast<int>(_rows.size());
     return root;
 }
 

@@ -17,9 +17,12 @@ constexpr int Side = 110;
 constexpr double Radius = 51;
 const QColor Felt(10, 60, 30);
 
-/// The band as a painter strokes it: the shine, its round end, the band and its round end, from `from` degrees
-/// clockwise from the top on to the top, over the felt, `scale` pixels to a unit.
-QImage Stroked(double from, const QColor& colour, double scale)
+/// The track under the ring, when there is one: a dark ring as wide as the band.
+const QColor Track(0, 0, 0, 0x59);
+
+/// The band as a painter strokes it: the track all round when asked for, the shine, its round end, the band and its
+/// round end, from `from` degrees clockwise from the top on to the top, over the felt, `scale` pixels to a unit.
+QImage Stroked(double from, const QColor& colour, double scale, bool tracked)
 {
     QImage picture(qRound(Side * scale), qRound(Side * scale), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Felt);
@@ -27,6 +30,10 @@ QImage Stroked(double from, const QColor& colour, double scale)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
     const QRectF circle(Side / 2.0 - Radius, Side / 2.0 - Radius, 2 * Radius, 2 * Radius);
+    if (tracked) {
+        painter.setPen(QPen(Track, 8));
+        painter.drawEllipse(circle);
+    }
     QPainterPath arc;
     arc.arcMoveTo(circle, 90 - from);
     arc.arcTo(circle, 90 - from, -(360 - from));
@@ -75,20 +82,28 @@ TEST_F(RingBandTest, ItDrawsTheStrokedBandCutAtItsStartAtTheWindowsOwnPixels)
         double From;
         QColor Colour;
         double Scale;
+        bool Tracked = false;
     };
     for (const Case& drawn :
          {Case{0, QColor(17, 193, 27), 1}, Case{100, QColor(255, 255, 0), 1}, Case{290, QColor(255, 0, 0), 1},
-          Case{359, QColor(255, 60, 0), 1}, Case{137.5, QColor(120, 230, 20), 2}}) {
+          Case{359, QColor(255, 60, 0), 1}, Case{137.5, QColor(120, 230, 20), 2}, Case{0, QColor(17, 193, 27), 1, true},
+          Case{200, QColor(255, 200, 0), 1, true}, Case{320, QColor(255, 40, 0), 2, true}}) {
         Show(drawn.Scale);
+        if (drawn.Tracked) {
+            _band->SetTrackColour(Track);
+            _band->SetTrackWidth(8);
+        }
         _band->SetFrom(drawn.From);
         _band->SetColour(drawn.Colour);
         const QImage band = _shown.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage stroked = Stroked(drawn.From, drawn.Colour, drawn.Scale);
+        const QImage stroked = Stroked(drawn.From, drawn.Colour, drawn.Scale, drawn.Tracked);
         ASSERT_EQ(band.size(), stroked.size());
         const PictureDifference difference = Compare(band, stroked);
         // The edges' smoothing may differ by a little, on a few pixels of the edges; nowhere more.
         EXPECT_LE(difference.Worst, 72) << "from " << drawn.From;
         EXPECT_LE(difference.Apart, band.width() * band.height() / 100) << "from " << drawn.From;
+        // Whatever repaints the ring's box repaints each of its pictures there: a row of tiles is drawn from one.
+        EXPECT_LE(_band->Pieces(), qCeil(Side * drawn.Scale / RingBand::TileSize)) << "from " << drawn.From;
     }
 }
 
