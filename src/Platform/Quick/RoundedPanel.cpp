@@ -310,13 +310,12 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 
     // The whole picture's pixels, of which only the parts shown are painted.
     const QRect whole(0, 0, qCeil(width() * pixels + offset.x()), qCeil(height() * pixels + offset.y()));
-    auto* root = new QSGNode;
     _kept = 0;
     // The parts are shown in the same order at each drawing of the same looks, so the nth part is the nth picture.
     std::size_t shown = 0;
     // Each part is copied pixel for pixel, its nearest pixel taken where the scale is a hair off the picture's (a
     // fitted screen's): smoothing would spread every copy of a see-through picture over the renderer's threads.
-    const auto show = [&](const QRect& part, const QRect& painted) {
+    const auto show = [&](const QRect& part, const QRect& painted) -> QSGNode* {
         if (shown == _pictures.size())
             _pictures.push_back(Paint(pixels, offset, painted));
         const QImage& image = _pictures[shown++];
@@ -327,7 +326,7 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node->setRect(QRectF((part.x() - offset.x()) / pixels, (part.y() - offset.y()) / pixels, part.width() / pixels,
                              part.height() / pixels));
         node->setFiltering(QSGTexture::Nearest);
-        root->appendChildNode(node);
+        return node;
     };
     // Edges shared by two windows round alike, so that no pixel is drawn twice; the item's own edges take in the
     // pixels that its smoothed edge reaches into.
@@ -348,15 +347,7 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
                                  QPoint(qCeil(_shownPart.right() * pixels + offset.x()) - 1,
                                         qCeil(_shownPart.bottom() * pixels + offset.y()) - 1))
                                .intersected(whole);
-        if (part.isEmpty()) {
-            delete root;
-            return nullptr;
-        }
-        show(part, part);
-        QSGNode* picture = root->firstChild();
-        root->removeChildNode(picture);
-        delete root;
-        return picture;
+        return part.isEmpty() ? nullptr : show(part, part);
     }
     // A rim with nothing inside is one picture: a change of its opacity then marks one rectangle of the window, where
     // windows onto its band made every item under and over it work through a region of many rectangles, which cost
@@ -365,29 +356,25 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // arithmetic, whether or not the drawing touches it, which a few pixels kept apart do not repay.
     const bool small = qsizetype{whole.width()} * whole.height() <= WholePictureLimit;
     const std::optional<Frame> frame = _rimOnly || small ? std::nullopt : FrameWindows(pixels);
-    if (!frame && _inBands) {
+    if (!frame && !_inBands)
+        return show(whole, whole);
+    auto* root = new QSGNode;
+    if (!frame) {
         const int bands = BandsFor(whole.height());
         for (int band = 0; band < bands; ++band) {
             const int top = whole.height() * band / bands;
             const QRect part(0, top, whole.width(), whole.height() * (band + 1) / bands - top);
-            show(part, part);
+            root->appendChildNode(show(part, part));
         }
         return root;
     }
-    if (!frame) {
-        show(whole, whole);
-        QSGNode* picture = root->firstChild();
-        root->removeChildNode(picture);
-        delete root;
-        return picture;
-    }
     for (const QRectF& window : frame->Edges)
         if (const QRect part = inPixels(window); !part.isEmpty())
-            show(part, part);
+            root->appendChildNode(show(part, part));
     // Each row of these is of one colour: one column of them, in their middle, drawn across.
     const auto across = [&](const QRectF& window) {
         if (const QRect part = inPixels(window); !part.isEmpty())
-            show(part, QRect(part.x() + part.width() / 2, part.y(), 1, part.height()));
+            root->appendChildNode(show(part, QRect(part.x() + part.width() / 2, part.y(), 1, part.height())));
     };
     for (const QRectF& window : frame->Runs)
         across(window);
