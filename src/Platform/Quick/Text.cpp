@@ -5,6 +5,7 @@
 #include "Runtime/Console.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QJSValue>
 #include <QRegularExpression>
@@ -61,9 +62,14 @@ public:
             return;
         }
         Release();
-        _text.setProperty("text", shown);
+        // Fitted with the font's widest digit in every place of a digit, so that no later value of the same shape
+        // is wider than the size found and cut at its end.
+        QString widest = shape;
+        widest.replace(u'0', WidestDigit());
+        _text.setProperty("text", widest);
         // The size that fitting chose, which the item now keeps while the shape stays.
         const int fitted = _text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        _text.setProperty("text", shown);
         if (fitted <= 0 || _text.width() <= 0)
             return;
         QFont font = _font;
@@ -77,6 +83,17 @@ public:
     }
 
 private:
+    /// The digit that the item's font draws widest; digits of most fonts are all as wide, but not of every one.
+    QChar WidestDigit() const
+    {
+        const QFontMetricsF metrics(_font);
+        QChar widest = u'0';
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+                widest = QChar(digit);
+        return widest;
+    }
+
     /// Gives the item back its own font and fitting.
     void Release()
     {

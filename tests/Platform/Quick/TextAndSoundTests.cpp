@@ -6,6 +6,7 @@
 #include "Platform/Scene/Canvas.h"
 #include "Support/TemporaryFolder.h"
 
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QQmlComponent>
 
@@ -104,6 +105,25 @@ TEST_F(TextTest, ACountdownKeepsItsFittedSizeUntilItsShapeOrItsBoxChanges)
     SetCountdownText(*_text, "01:23:45");
     EXPECT_EQ(_text->property("text").toString(), "01:23:45");
     EXPECT_EQ(_text->property("font").value<QFont>().pixelSize(), 40);
+}
+
+// In a font whose digits are not all as wide, a countdown fitted while it shows narrow digits still shows the widest
+// ones whole: its seconds are never cut at the end of its box.
+TEST_F(TextTest, ACountdownFittedAtNarrowDigitsShowsTheWidestWhole)
+{
+    QQmlComponent component(&QmlEngine::Get());
+    component.setData("import QtQuick\nText { font.family: 'Quicksand'; font.bold: true; font.pixelSize: 40; "
+                      "minimumPixelSize: 8; fontSizeMode: Text.HorizontalFit; elide: Text.ElideRight; width: 150; "
+                      "height: 40 }",
+                      {});
+    const std::unique_ptr<QQuickItem> countdown(qobject_cast<QQuickItem*>(component.create()));
+    const QFontMetricsF metrics(countdown->property("font").value<QFont>());
+    ASSERT_LT(metrics.horizontalAdvance(u'1'), metrics.horizontalAdvance(u'8')) << "the font must have narrow ones";
+    SetCountdownText(*countdown, "Ends in: 11:11:11");
+    for (const char* later : {"Ends in: 11:11:10", "Ends in: 08:08:08", "Ends in: 00:00:00"}) {
+        SetCountdownText(*countdown, later);
+        EXPECT_FALSE(countdown->property("truncated").toBool()) << later;
+    }
 }
 
 TEST_F(TextTest, CharactersWithNoAlphaDrawNothing)

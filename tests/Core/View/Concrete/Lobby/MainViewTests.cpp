@@ -258,6 +258,35 @@ TEST_F(MainViewTest, TheRaceCardsButtonSaysWhetherThePlayerGoesOnJoinsOrWaitsAnd
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"tournament"});
 }
 
+TEST_F(MainViewTest, ATimedCardsCountdownIsReadWholeToItsSecondsAtEveryShape)
+{
+    auto vured = std::make_shared<VuredMenuItem>(MenuItemType::Vured, 1);
+    auto race = std::make_shared<VedozoMenuItem>(MenuItemType::Vedozo, 2);
+    _view->SetMenuItems({vured, race});
+    Await(_view->Show());
+    for (const char* language : {"en", "tr"}) {
+        Get<Localization>().SetCurrentLanguageCode(language);
+        for (const Vector2 screen : {Vector2{1334, 750}, Vector2{1600, 720}, Vector2{1600, 450}, Vector2{1024, 768}}) {
+            World().MainCamera().SetScreen(screen);
+            Step(3);
+            // The longest countdown that a card shows, hours, minutes and seconds, first with narrow digits.
+            for (const char* time : {"11:11:11", "08:08:08", "00:00:00"}) {
+                vured->Duration = race->Duration = Util::Localized("maincard_timer_to_end_text") + ": " + time;
+                _view->UpdateMenuItem(vured);
+                _view->UpdateMenuItem(race);
+                for (const MenuItemType type : {MenuItemType::Vured, MenuItemType::Vedozo}) {
+                    const QQuickItem* text =
+                        qvariant_cast<QQuickItem*>(_view->Card(type)->property("durationTextLabel"));
+                    EXPECT_FALSE(text->property("truncated").toBool())
+                        << language << " " << screen.X << " x " << screen.Y << ": "
+                        << text->property("text").toString().toStdString();
+                }
+            }
+        }
+    }
+    World().MainCamera().SetScreen({1334, 750});
+}
+
 TEST_F(MainViewTest, TheVuredCardCountsItsPlayersShowsItsCountdownAndEntersTheMode)
 {
     auto vured = std::make_shared<VuredMenuItem>(MenuItemType::Vured, 2);
