@@ -8,6 +8,7 @@
 #include <QQmlListReference>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGSimpleRectNode>
 #include <QtMath>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ RoundedPanel::RoundedPanel(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     setAntialiasing(true);
+    connect(this, &QQuickItem::opacityChanged, this, &RoundedPanel::FollowOpacity);
 }
 
 void RoundedPanel::Register()
@@ -90,6 +92,11 @@ void RoundedPanel::SetShownPart(const QRectF& part)
     SetLook(_shownPart, part, &RoundedPanel::shownPartChanged);
 }
 
+void RoundedPanel::SetCovering(bool covering)
+{
+    SetLook(_covering, covering, &RoundedPanel::coveringChanged);
+}
+
 void RoundedPanel::Restyle()
 {
     _stale = true;
@@ -150,6 +157,7 @@ void RoundedPanel::Watch()
         _watching.push_back(connect(up, &QQuickItem::scaleChanged, this, &RoundedPanel::MarkMoved));
         _watching.push_back(connect(up, &QQuickItem::rotationChanged, this, &RoundedPanel::MarkMoved));
         _watching.push_back(connect(up, &QQuickItem::transformOriginChanged, this, &RoundedPanel::MarkMoved));
+        _watching.push_back(connect(up, &QQuickItem::opacityChanged, this, &RoundedPanel::FollowOpacity));
         _watching.push_back(connect(up, &QQuickItem::parentChanged, this, &RoundedPanel::Watch));
         // A transform of QML's (a `Translate`, a `Scale`) tells of its change by a signal of its own type.
         const QQmlListReference transforms(up, "transform");
@@ -168,6 +176,12 @@ void RoundedPanel::Watch()
 void RoundedPanel::MarkMoved()
 {
     _moved = true;
+}
+
+void RoundedPanel::FollowOpacity()
+{
+    if (_covering)
+        update();
 }
 
 std::pair<qreal, QPointF> RoundedPanel::Placement() const
@@ -267,7 +281,57 @@ std::optional<RoundedPanel::Frame> RoundedPanel::FrameWindows(qreal pixels) cons
     return frame;
 }
 
+std::optional<QRectF> RoundedPanel::OpaqueMiddle(qreal pixels) const
+{
+    const QBrush fill = Fill();
+    if (fill.style() == Qt::SolidPattern) {
+        if (fill.color().alpha() < 255)
+            return std::nullopt;
+    } else {
+        const QGradientStops stops = fill.gradient()->stops();
+        if (stops.empty() || !std::all_of(stops.begin(), stops.end(),
+                                          [](const QGradientStop& stop) { return stop.second.alpha() == 255; }))
+            return std::nullopt;
+    }
+    // The fill's path runs down the middle of the rim; the rim's inner half lies over the fill and leaves it opaque,
+    // whatever the rim's colour. Between the corners the fill reaches the path from top to bottom; two pixels more
+    // keep the smoothed edge out.
+    const qreal inset = _borderWidth / 2 + 2 / pixels;
+    const qreal corner = std::max(0.0, std::min({_radius, width() / 2, height() / 2}) - _borderWidth / 2);
+    const QRectF middle(inset + corner, inset, width() - 2 * (inset + corner), height() - 2 * inset);
+    if (middle.width() <= 0 || middle.height() <= 0)
+        return std::nullopt;
+    return middle;
+}
+
+bool RoundedPanel::Unfaded() const
+{
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+        if (item->opacity() < 1)
+            return false;
+    return true;
+}
+
+void RoundedPanel::PlaceCover()
+{
+    // Under an opacity below 1 the renderer covers nothing with the rectangle, but would blend it into the panel's
+    // picture: it is left empty then. A rectangle set again, even as it was, is repainted whole.
+    const QRectF wanted = Unfaded() ? _coverMiddle : QRectF();
+    if (_cover->rect() != wanted)
+        _cover->setRect(wanted);
+}
+
 QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    QSGNode* drawn = Draw(old);
+    if (!drawn)
+        _cover = nullptr;
+    else if (_cover)
+        PlaceCover();
+    return drawn;
+}
+
+QSGNode* RoundedPanel::Draw(QSGNode* old)
 {
     if (width() <= 0 || height() <= 0 || !window()) {
         delete old;
@@ -284,6 +348,7 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (old && upToDate)
         return old;
     delete old;
+    _cover = nullptr;
     // A panel that left the window and comes back as it was draws from the pictures it kept: a screen shown again
     // would otherwise paint every panel on it in its first drawing.
     if (!upToDate) {
@@ -356,8 +421,26 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // arithmetic, whether or not the drawing touches it, which a few pixels kept apart do not repay.
     const bool small = qsizetype{whole.width()} * whole.height() <= WholePictureLimit;
     const std::optional<Frame> frame = _rimOnly || small ? std::nullopt : FrameWindows(pixels);
+    // A covering panel's rectangle comes first, beneath its pictures.
+    const std::optional<QRectF> middle = _covering ? OpaqueMiddle(pixels) : std::nullopt;
+    const auto covered = [&](QSGNode* pictures) -> QSGNode* {
+        if (!middle)
+            return pictures;
+        _coverMiddle = *middle;
+        const QBrush fill = Fill();
+        _cover =
+            new QSGSimpleRectNode(QRectF(), fill.gradient() ? fill.gradient()->stops().front().second : fill.color());
+        if (pictures->type() == QSGNode::BasicNodeType) {
+            pictures->prependChildNode(_cover);
+            return pictures;
+        }
+        auto* root = new QSGNode;
+        root->appendChildNode(_cover);
+        root->appendChildNode(pictures);
+        return root;
+    };
     if (!frame && !_inBands)
-        return show(whole, whole);
+        return covered(show(whole, whole));
     auto* root = new QSGNode;
     if (!frame) {
         const int bands = BandsFor(whole.height());
@@ -366,7 +449,7 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
             const QRect part(0, top, whole.width(), whole.height() * (band + 1) / bands - top);
             root->appendChildNode(show(part, part));
         }
-        return root;
+        return covered(root);
     }
     for (const QRectF& window : frame->Edges)
         if (const QRect part = inPixels(window); !part.isEmpty())
@@ -380,7 +463,7 @@ QSGNode* RoundedPanel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         across(window);
     if (frame->Inside)
         across(*frame->Inside);
-    return root;
+    return covered(root);
 }
 
 } // namespace Platform

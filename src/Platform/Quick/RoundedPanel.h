@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+class QSGSimpleRectNode;
+
 namespace Platform {
 
 /// A rounded rectangle the size of the item, filled with a colour or a linear gradient and rimmed inside its edge,
@@ -41,6 +43,12 @@ class RoundedPanel : public QQuickItem
     /// Only this part of the panel, in its own units, is painted and drawn, as one picture; the whole panel while it
     /// is empty. For a copy of a large panel under something small, which keeps the pixels of that part alone.
     Q_PROPERTY(QRectF shownPart READ ShownPart WRITE SetShownPart NOTIFY shownPartChanged)
+    /// Whether the renderer takes the middle that the panel paints opaque, between its corners, as covering what lies
+    /// beneath, so that a change there, which nobody sees, is not painted: for a large opaque panel over things that
+    /// change, such as a popup's face over the screen behind it. Drawn beneath the pictures as a plain opaque
+    /// rectangle, which they paint over pixel for pixel, and only while nothing above fades the panel: through a
+    /// see-through panel the rectangle would show.
+    Q_PROPERTY(bool covering READ Covering WRITE SetCovering NOTIFY coveringChanged)
     /// The window's pixels to a unit of the item at its last painting, 0 before it, and where its corner fell within
     /// a pixel: what a picture of the panel and what lies round it needs to be copied as it stands. Told of after the
     /// drawing.
@@ -69,6 +77,8 @@ public:
     void SetInBands(bool inBands);
     QRectF ShownPart() const { return _shownPart; }
     void SetShownPart(const QRectF& part);
+    bool Covering() const { return _covering; }
+    void SetCovering(bool covering);
     qreal PixelsPerUnit() const { return _pixelsPerUnit; }
     QPointF PixelOffset() const { return _pixelOffset; }
 
@@ -86,6 +96,7 @@ Q_SIGNALS:
     void rimOnlyChanged();
     void inBandsChanged();
     void shownPartChanged();
+    void coveringChanged();
     void pixelsPerUnitChanged();
 
 protected:
@@ -94,12 +105,16 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    /// The nodes of the panel's pictures, the old ones while they are up to date.
+    QSGNode* Draw(QSGNode* old);
     /// The picture must be painted again at the next drawing.
     Q_SLOT void Restyle();
     /// Follows the moves of every parent, and of its transforms, up to the window's root.
     void Watch();
     /// A parent moved: before the next drawing the panel looks whether it still lies on the window's pixels.
     Q_SLOT void MarkMoved();
+    /// The panel's or a parent's opacity changed: a covering panel covers only while nothing fades it.
+    Q_SLOT void FollowOpacity();
     /// Sets a measure or a colour of the looks; a new one repaints the picture and is told of.
     template <class T> void SetLook(T& field, const T& value, void (RoundedPanel::*changed)())
     {
@@ -131,6 +146,13 @@ private:
     /// and between the sides, each drawn from one column (a panel no wider than two corners keeps its top and bottom
     /// whole). Nothing otherwise.
     std::optional<Frame> FrameWindows(qreal pixels) const;
+    /// The part of the item, between its corners and inside the smoothing of its edges, whose every pixel the
+    /// pictures paint opaque; nothing where the fill lets anything through.
+    std::optional<QRectF> OpaqueMiddle(qreal pixels) const;
+    /// Whether the panel and every parent are wholly opaque.
+    bool Unfaded() const;
+    /// Gives the covering rectangle the middle while the panel is unfaded, and nothing otherwise.
+    void PlaceCover();
 
     QColor _colour = Qt::transparent;
     QPointer<QObject> _gradient;
@@ -146,6 +168,7 @@ private:
     qreal _radius = 0;
     bool _rimOnly = false;
     bool _inBands = false;
+    bool _covering = false;
     QRectF _shownPart;
     qreal _pixelsPerUnit = 0;
     QPointF _pixelOffset;
@@ -157,6 +180,9 @@ private:
     qsizetype _kept = 0;
     /// The pictures of its last painting, in the order they are shown; the textures made of them share their pixels.
     std::vector<QImage> _pictures;
+    /// The covering rectangle of the nodes last returned, and the middle it covers while the panel is unfaded.
+    QSGSimpleRectNode* _cover = nullptr;
+    QRectF _coverMiddle;
 };
 
 } // namespace Platform

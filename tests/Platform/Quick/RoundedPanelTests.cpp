@@ -7,7 +7,10 @@
 #include <QPainterPath>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -40,6 +43,37 @@ QImage Painted(const QBrush& fill, double scale, double shift, double radius = H
     painter.strokePath(outline, QPen(Gold, Rim, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     return picture;
 }
+
+/// An item that counts how often the renderer draws it: whether a change of it is painted at all.
+class DrawCounter : public QQuickItem
+{
+public:
+    DrawCounter() { setFlag(ItemHasContents); }
+
+    std::atomic<int> Drawn = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    {
+        auto* node = static_cast<Node*>(old);
+        if (!node)
+            node = new Node(Drawn);
+        node->Bounds = boundingRect();
+        node->markDirty(QSGNode::DirtyMaterial);
+        return node;
+    }
+
+private:
+    struct Node : QSGRenderNode
+    {
+        explicit Node(std::atomic<int>& drawn) : Drawn(drawn) {}
+        void render(const RenderState*) override { ++Drawn; }
+        RenderingFlags flags() const override { return BoundedRectRendering; }
+        QRectF rect() const override { return Bounds; }
+        std::atomic<int>& Drawn;
+        QRectF Bounds;
+    };
+};
 
 class RoundedPanelTest : public QuickTest
 {
@@ -348,6 +382,62 @@ TEST_F(RoundedPanelTest, APanelThatLeavesTheWindowAndComesBackAsItWasIsNotPainte
         static_cast<void>(Grabbed(1.37, 0.3, size));
         EXPECT_EQ(_panel->PicturesPainted(), 2) << "a panel whose looks changed meanwhile is painted anew";
     }
+}
+
+TEST_F(RoundedPanelTest, AChangeBeneathTheOpaqueMiddleOfACoveringPanelIsNotPaintedAndThePanelLooksTheSame)
+{
+    // A countdown beneath a popup's face, near its bottom rim: it is not drawn while the face covers it, but beside
+    // the face it is, and so it is beneath a face that lets it through or that a fade makes see-through.
+    struct Case
+    {
+        const char* Panel;
+        double Opacity;
+        bool Hidden;
+    };
+    const QSize face(600, 320);
+    const char* const gradient = "fillGradient: LinearGradient { x2: 0; y2: 320; GradientStop { position: 0; color: "
+                                 "'#2c5443' } GradientStop { position: 1; color: '#193429' } }";
+    const QByteArray covering = QByteArray(gradient) + "\ncovering: true";
+    for (const Case& test : {Case{covering.constData(), 1, true}, Case{covering.constData(), 0.5, false},
+                             Case{gradient, 1, false}, Case{"color: '#f0204030'; covering: true", 1, false}}) {
+        Show(test.Panel, 1, 0.3, 40, face);
+        ASSERT_FALSE(HasFailure());
+        _item->setOpacity(test.Opacity);
+        DrawCounter under;
+        under.setParentItem(_item.get());
+        under.stackBefore(_panel);
+        under.setPosition({200, face.height() - 30.0});
+        under.setSize({80, 20});
+        DrawCounter beside;
+        beside.setParentItem(_item.get());
+        beside.setPosition({face.width() + 10.0, 150});
+        beside.setSize({40, 20});
+        _shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&_shown));
+        const auto drawn = [&](DrawCounter& counter) {
+            const int before = counter.Drawn;
+            bool swapped = false;
+            const QMetaObject::Connection connection =
+                QObject::connect(&_shown, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+            counter.update();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return swapped; }, 2000));
+            QObject::disconnect(connection);
+            return counter.Drawn - before;
+        };
+        static_cast<void>(drawn(under));
+        EXPECT_EQ(drawn(under) == 0, test.Hidden) << test.Panel << " at " << test.Opacity;
+        EXPECT_GT(drawn(beside), 0) << test.Panel << " at " << test.Opacity;
+        _shown.hide();
+    }
+
+    // The rectangle beneath the pictures shows nowhere, unfaded or faded, and a fade that ends covers again.
+    const auto grabbed = [&](bool cover, double opacity) {
+        Show((QByteArray(gradient) + "\ncovering: " + (cover ? "true" : "false")).constData(), 1.37, 0.3, 40, face);
+        _item->setOpacity(opacity);
+        return Grabbed(1.37, 0.3, face);
+    };
+    for (const double opacity : {1.0, 0.5})
+        EXPECT_EQ(grabbed(true, opacity), grabbed(false, opacity)) << "at " << opacity;
 }
 
 } // namespace
