@@ -6,6 +6,10 @@ import Widgets
 Item {
     id: frame
     default property alias content: inside.data
+    // Whether the face covers what changes behind it, such as a countdown of the screen beneath, so that it is not
+    // drawn again. Off unless a popup asks: what lies beneath the face's edge is then drawn in pieces, and a stretched
+    // picture there, such as the rack's, takes its end columns a little differently.
+    property bool covering: false
     implicitWidth: 760
     implicitHeight: 420
 
@@ -25,6 +29,7 @@ Item {
         radius: Theme.panelRadius
         borderColor: Theme.gold
         borderWidth: Theme.panelBorder
+        covering: frame.covering
         fillGradient: LinearGradient {
             x1: 0; y1: 0
             x2: 0; y2: frame.height

@@ -49,6 +49,8 @@ Item {
 
         PopupFrame {
             id: frame
+            // The middle mode card's countdown ticks behind the face.
+            covering: true
             anchors.horizontalCenter: parent.horizontalCenter
             // Without its level row a room's rows keep their place and the panel ends nearer below them.
             readonly property real spare: joinable.visible && !levelRow.visible ? Theme.spacing * 2 : 0
