@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "DrawnItems.h"
+#include "FrameCauses.h"
 #include "SandboxChild.h"
 
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
@@ -17,6 +18,7 @@
 #include <valgrind/callgrind.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -223,9 +225,16 @@ void TellPerf(const char* command)
 
 Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds span)
 {
+    // Recorded while the screen settles too, so that the timers and moments set then have their causes.
+    std::optional<FrameCauses> causes;
+    if (FrameCauses::Asked())
+        causes.emplace(_session.Window().Window());
     Idle(settle);
     static int measured = 0;
-    ReportDrawnItems(("span " + std::to_string(measured++)).c_str(), _session.Window().Window());
+    const std::string name = "span " + std::to_string(measured++);
+    ReportDrawnItems(name.c_str(), _session.Window().Window());
+    if (causes)
+        causes->Restart();
     const Milliseconds before = ProcessorTime();
     const std::int64_t frames = _session.FramesRun();
     std::int64_t draws = 0;
@@ -240,6 +249,8 @@ Cost Player::Measure(std::chrono::milliseconds settle, std::chrono::milliseconds
     TellPerf("disable");
     CALLGRIND_STOP_INSTRUMENTATION;
     CALLGRIND_DUMP_STATS_AT("measured span");
+    if (causes)
+        causes->Report(name.c_str());
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
     QObject::disconnect(counting);
     return {.Cpu = (ProcessorTime() - before) / wall,

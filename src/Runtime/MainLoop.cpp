@@ -4,6 +4,8 @@
 #include "Runtime/TaskState.h"
 #include "Runtime/WorkerPool.h"
 
+#include <execinfo.h>
+
 #include <algorithm>
 #include <map>
 #include <thread>
@@ -18,6 +20,20 @@ constexpr int WorkerCount = 3;
 std::mutex loopMutex;
 std::atomic<MainLoop*> current = nullptr;
 thread_local bool onMainThread = false;
+std::atomic<bool> recordingCauses = false;
+
+/// How many calls a recorded cause keeps, the recording itself included.
+constexpr int CauseDepth = 10;
+
+/// The calls that led here, when causes are recorded.
+std::vector<void*> RecordCause()
+{
+    if (!recordingCauses.load(std::memory_order_relaxed))
+        return {};
+    std::vector<void*> calls(CauseDepth);
+    calls.resize(static_cast<std::size_t>(backtrace(calls.data(), CauseDepth)));
+    return calls;
+}
 
 class RunScope
 {
@@ -72,6 +88,12 @@ struct MainLoop::State
     std::vector<Action> Posted;
     /// The earliest moment on the clock that a frame was asked for, and whether a frame is running now.
     std::optional<TimeSpan> Asked;
+    /// What led to the first post, to each timer and to the earliest asked-for moment, and what made this frame due,
+    /// while causes are recorded.
+    std::vector<void*> PostedBy;
+    std::vector<void*> AskedBy;
+    std::unordered_map<TimerId, std::vector<void*>> ScheduledBy;
+    std::vector<void*> Cause;
     bool InFrame = false;
     Action Wake;
     Timers Due;
@@ -87,6 +109,7 @@ struct MainLoop::State
 
     Action TakeTimer(TimerId id)
     {
+        ScheduledBy.erase(id);
         const auto due = DueTimes.extract(id);
         return due ? std::move(Due.extract({due.mapped(), id}).mapped()) : nullptr;
     }
@@ -117,6 +140,7 @@ struct MainLoop::State
         const std::scoped_lock lock(loopMutex);
         timers.swap(Due);
         DueTimes.clear();
+        ScheduledBy.clear();
         return !posted.empty() || !timers.empty();
     }
 };
@@ -168,9 +192,12 @@ bool MainLoop::IsMainThread()
 void MainLoop::Post(Action action)
 {
     Action wake;
+    std::vector<void*> cause = RecordCause();
     {
         const std::scoped_lock lock(loopMutex);
         if (MainLoop* loop = current) {
+            if (loop->_state->Posted.empty())
+                loop->_state->PostedBy = std::move(cause);
             loop->_state->Posted.push_back(std::move(action));
             wake = loop->_state->WakeUnlessInFrame();
         }
@@ -191,6 +218,7 @@ TimerId MainLoop::Schedule(TimeSpan delay, Action action)
 {
     TimerId id;
     Action wake;
+    std::vector<void*> cause = RecordCause();
     {
         const std::scoped_lock lock(loopMutex);
         MainLoop* loop = current;
@@ -201,6 +229,8 @@ TimerId MainLoop::Schedule(TimeSpan delay, Action action)
         const TimeSpan due = state.Source->Elapsed() + delay;
         state.Due.emplace(std::pair(due, id), std::move(action));
         state.DueTimes.emplace(id, due);
+        if (!cause.empty())
+            state.ScheduledBy.emplace(id, std::move(cause));
         wake = state.WakeUnlessInFrame();
     }
     if (wake)
@@ -231,6 +261,7 @@ void MainLoop::RequestFrame()
 void MainLoop::RequestFrameIn(TimeSpan delay)
 {
     Action wake;
+    std::vector<void*> cause = RecordCause();
     {
         const std::scoped_lock lock(loopMutex);
         MainLoop* loop = current;
@@ -241,6 +272,7 @@ void MainLoop::RequestFrameIn(TimeSpan delay)
         if (state.Asked && *state.Asked <= due)
             return;
         state.Asked = due;
+        state.AskedBy = std::move(cause);
         wake = state.WakeUnlessInFrame();
     }
     if (wake)
@@ -282,9 +314,21 @@ void MainLoop::RunFrame(std::optional<TimeSpan> afterIdle)
     {
         const std::scoped_lock lock(loopMutex);
         state.InFrame = true;
+        state.Cause.clear();
+        if (!state.Posted.empty())
+            state.Cause = std::move(state.PostedBy);
+        else if (!state.Due.empty() && state.Due.begin()->first.first <= now) {
+            const auto found = state.ScheduledBy.find(state.Due.begin()->first.second);
+            if (found != state.ScheduledBy.end())
+                state.Cause = found->second;
+        } else if (state.Asked && *state.Asked <= now)
+            state.Cause = std::move(state.AskedBy);
+        state.PostedBy.clear();
         // What was asked for this frame or earlier is served by it; what is asked for later stands.
-        if (state.Asked && *state.Asked <= now)
+        if (state.Asked && *state.Asked <= now) {
             state.Asked.reset();
+            state.AskedBy.clear();
+        }
     }
 
     for (Action& action : state.TakePosted())
@@ -295,6 +339,18 @@ void MainLoop::RunFrame(std::optional<TimeSpan> afterIdle)
 
     const std::scoped_lock lock(loopMutex);
     state.InFrame = false;
+}
+
+void MainLoop::RecordFrameCauses(bool on)
+{
+    recordingCauses = on;
+}
+
+std::vector<void*> MainLoop::FrameCause()
+{
+    const std::scoped_lock lock(loopMutex);
+    const MainLoop* loop = current;
+    return loop ? loop->_state->Cause : std::vector<void*>{};
 }
 
 void MainLoop::WaitForWorkers()

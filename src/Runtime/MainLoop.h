@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <typeinfo>
+#include <vector>
 
 namespace Runtime {
 
@@ -60,6 +61,14 @@ public:
     /// Called from any thread when work comes in while no frame runs: something posted, scheduled or asked for. The
     /// host then looks at `NextFrameDue` again. It must not run the frame inside the call.
     void SetWake(Action wake);
+
+    /// While on, each post, timer and asked-for moment notes the calls that led to it (a few return addresses), and
+    /// each frame keeps those of the work that made it due (`FrameCause`): for measuring where frames come from.
+    /// Off, it costs a test of a flag.
+    static void RecordFrameCauses(bool on);
+    /// The calls, innermost first, that made the running frame due: the first post, the earliest due timer, or the
+    /// earliest asked-for moment, in that order. Empty when nothing was recorded, or the host ran a frame unasked.
+    static std::vector<void*> FrameCause();
 
     /// Blocks until the workers have nothing left to do, which makes a stepped run repeatable.
     void WaitForWorkers();

@@ -281,8 +281,9 @@ void Scene::EndOfFrame()
     AskForNextFrame();
 }
 
-void Scene::AskForNextFrame() const
+void Scene::AskForNextFrame()
 {
+    _nextFrameAskedBy = nullptr;
     if (_revision != _drawnRevision || _camera.Revision() != _drawnCamera || !_doomedNodes.empty() ||
         !_doomedComponents.empty()) {
         MainLoop::RequestFrame();
@@ -299,8 +300,11 @@ void Scene::AskForNextFrame() const
             due = 0;
         else
             Guarded([&] { due = component->UpdateDueIn(); });
-        if (due && (!soonest || *due < *soonest))
+        if (due && (!soonest || *due < *soonest)) {
             soonest = due;
+            const Component& asking = *component;
+            _nextFrameAskedBy = &typeid(asking);
+        }
         if (soonest && *soonest <= 0)
             break;
     }

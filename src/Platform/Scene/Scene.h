@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Platform {
@@ -92,6 +93,10 @@ public:
     /// Destroys every node now, with their callbacks. The host does this before the app ends.
     void Clear();
 
+    /// The type of the component whose update the last frame asked for the next one, or null where a change, a
+    /// destruction or nothing asked for it: for measuring where frames come from.
+    const std::type_info* NextFrameAskedBy() const { return _nextFrameAskedBy; }
+
     /// Nodes alive in this process, destroyed or not, for finding leaks.
     static std::size_t LiveNodeCount();
 
@@ -126,7 +131,7 @@ private:
     void HookApplication();
     void Broadcast(void (Component::*callback)(bool), bool value);
     /// Asks the loop for the frame in which the next component, routine or change has work.
-    void AskForNextFrame() const;
+    void AskForNextFrame();
 
     Camera _camera;
     PointerInput _pointer;
@@ -157,6 +162,7 @@ private:
     std::uint64_t _sized = 0;
     std::uint64_t _drawnRevision = 0;
     std::uint64_t _drawnCamera = 0;
+    const std::type_info* _nextFrameAskedBy = nullptr;
     bool _applicationHooked = false;
     /// The loop's frames and the application's pause and focus, heard until the scene ends.
     Runtime::Subscriptions _hooks;
