@@ -317,11 +317,14 @@ Item {
                 id: store
                 property bool promoEnabled: false
                 property bool bouncing: false
+                // From the bounce's first step to its end the button is painted once into a picture, which each step
+                // copies scaled: drawn anew at every scale, its caption's glyphs were rendered again at each step. The
+                // picture stays through the swings' passes through rest: the first drawing of a new picture shows
+                // none of the button, until the next drawing.
+                property bool copied: false
                 anchors.fill: parent
                 textSize: Theme.captionSize
-                // While it bounces the button is painted once into a picture, which each step copies scaled: drawn
-                // anew at every scale, its caption's glyphs were rendered again at each step.
-                layer.enabled: scale !== 1
+                layer.enabled: copied
                 layer.smooth: true
                 sprite: "Art/Buttons/Red.svg"
                 pressedSprite: "Art/Buttons/RedPressed.svg"

@@ -1,5 +1,6 @@
 #include "Platform/Quick/BeatTimer.h"
 
+#include "Platform/Quick/BeatGrid.h"
 #include "Platform/Quick/TimerWait.h"
 #include "Runtime/IClock.h"
 
@@ -53,8 +54,7 @@ void BeatTimer::StartIn(int milliseconds)
 
 double BeatTimer::beatNow(int beatsPerSecond) const
 {
-    const Runtime::TimeSpan now = Runtime::Clock::Current().Elapsed();
-    return static_cast<double>(now.Ticks() * std::max(beatsPerSecond, 1) / Runtime::TimeSpan::TicksPerSecond);
+    return static_cast<double>(BeatAt(Runtime::Clock::Current().Elapsed(), beatsPerSecond));
 }
 
 void BeatTimer::startAt(double beat, int beatsPerSecond)

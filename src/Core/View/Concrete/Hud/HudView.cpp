@@ -8,9 +8,12 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Images/RemoteUiImage.h"
 #include "Engine/Screens/ScreenHandler.h"
+#include "Platform/Quick/BeatGrid.h"
+#include "Platform/Quick/PulseClock.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Tween/Tweens.h"
+#include "Runtime/IClock.h"
 #include "Runtime/MainLoop.h"
 
 #include <QQmlListReference>
@@ -35,18 +38,23 @@ constexpr TimeSpan LevelBarFill = TimeSpan::FromSeconds(1.0);
 constexpr TimeSpan ShopBounce = TimeSpan::FromSeconds(0.5);
 /// How far the store button grows at its first swing.
 constexpr double ShopBounceSwing = 0.12;
-/// The bounce is drawn in this many steps a second: a swing this small and short looks as smooth as at the display's
-/// rate, and every picture of the bar costs the processor more than the step itself.
-constexpr double ShopBounceStepsPerSecond = 30;
+/// The bounce is drawn in this many steps a second, on the beats of the clock's grid: a swing this small and short
+/// looks as smooth as at the display's rate, and every picture of the bar costs the processor more than the step
+/// itself. Every other beat is a step of the pulses (`PulseClock`) and every whole second is one, where the countdowns
+/// change: a step that falls with a pulse's change or a countdown's second shares its frame and its picture. Twelve
+/// steps over the half second put each swing's peak and each pass through rest on a step.
+constexpr int ShopBounceStepsPerSecond = 2 * Platform::PulseClock::StepsPerSecond;
+constexpr std::int64_t ShopBounceSteps = 12;
+static_assert(ShopBounceSteps == static_cast<std::int64_t>(ShopBounce.TotalSeconds() * ShopBounceStepsPerSecond));
 
 /// A frame asked for at a step may come this much before it: the moments that frames are asked for are whole
 /// milliseconds.
 constexpr TimeSpan FrameRounding = TimeSpan::FromMilliseconds(1);
 
-/// The step of the bounce that `elapsed` seconds into it fall in; a frame that comes just before a step draws it.
-std::int64_t ShopBounceStepAt(double elapsed)
+/// The beat of the bounce's grid that a frame now shows; a frame that comes just before a beat shows it.
+std::int64_t ShopBounceBeatNow()
 {
-    return static_cast<std::int64_t>(std::floor((elapsed + FrameRounding.TotalSeconds()) * ShopBounceStepsPerSecond));
+    return Platform::BeatAt(Clock::Current().Elapsed() + FrameRounding, ShopBounceStepsPerSecond);
 }
 
 void SetText(QQuickItem* label, std::string_view text)
@@ -234,34 +242,43 @@ void HudView::SetShopRibbonText(const std::string& text)
 
 void HudView::AnimateShopButton(bool tapjoyPromoMultiplierEnabled)
 {
-    // The ribbon keeps the form of the last bounce until the next one.
+    // The ribbon keeps the form of the last bounce until the next one. Only the promotion's glow shows that the button
+    // bounces: written while the plain ribbon shows, the hidden glow would cost a drawing that paints nothing.
     QQuickItem& store = Field("storeButton");
     store.setProperty("promoEnabled", tapjoyPromoMultiplierEnabled);
-    store.setProperty("bouncing", true);
+    store.setProperty("bouncing", tapjoyPromoMultiplierEnabled);
     _bouncingStore = &store;
-    _shopBounceStart = Runtime::MainLoop::RealTime();
-    // The first step is the button at rest, as it stands: the first frame is that of the step after it.
+    // The bounce begins at the beat that has come. Its first step is the button at rest, as it stands: the first
+    // frame is that of the step after it.
+    _shopBounceStart = ShopBounceBeatNow();
     _shopBounceStep = 0;
-    Runtime::MainLoop::RequestFrameIn(TimeSpan::FromSeconds(1 / ShopBounceStepsPerSecond));
+    Runtime::MainLoop::RequestFrameIn(ShopBounceStepDueIn());
+}
+
+TimeSpan HudView::ShopBounceStepDueIn() const
+{
+    const TimeSpan due = Platform::TimeOfBeat(*_shopBounceStart + _shopBounceStep + 1, ShopBounceStepsPerSecond);
+    return std::max(TimeSpan::Zero(), due - Clock::Current().Elapsed());
 }
 
 void HudView::StepShopBounce()
 {
     QQuickItem* store = _bouncingStore;
-    const double elapsed = Runtime::MainLoop::RealTime() - *_shopBounceStart;
-    if (elapsed >= ShopBounce.TotalSeconds()) {
+    const std::int64_t step = ShopBounceBeatNow() - *_shopBounceStart;
+    if (step >= ShopBounceSteps) {
         _shopBounceStart.reset();
         if (store) {
             store->setScale(1);
+            store->setProperty("copied", false);
             store->setProperty("bouncing", false);
         }
         return;
     }
-    const std::int64_t step = ShopBounceStepAt(elapsed);
     if (step == std::exchange(_shopBounceStep, step) || !store)
         return;
     // Three swings, each smaller than the one before, and back to rest.
-    const double t = static_cast<double>(step) / ShopBounceStepsPerSecond / ShopBounce.TotalSeconds();
+    const double t = static_cast<double>(step) / ShopBounceSteps;
+    store->setProperty("copied", true);
     store->setScale(1 + ShopBounceSwing * std::sin(t * 3 * std::numbers::pi) * (1 - t));
 }
 
@@ -309,10 +326,8 @@ std::optional<double> HudView::UpdateDueIn() const
         const double left = (*_boostFinish - DateTime::Now()).TotalSeconds();
         sooner(left < 0 ? 0.0 : UntilNextWholeSecond(left));
     }
-    if (_shopBounceStart) {
-        const double elapsed = Runtime::MainLoop::RealTime() - *_shopBounceStart;
-        sooner(std::max(0.0, static_cast<double>(_shopBounceStep + 1) / ShopBounceStepsPerSecond - elapsed));
-    }
+    if (_shopBounceStart)
+        sooner(ShopBounceStepDueIn().TotalSeconds());
     return due;
 }
 

@@ -92,6 +92,8 @@ private:
     void DrawBoostStyle(bool active);
     void RefreshBoostCountdown();
     void StepShopBounce();
+    /// The wait until the bounce's next step.
+    TimeSpan ShopBounceStepDueIn() const;
     void SyncCurrencyTextSizes();
     QQuickItem* CanvasOf(Currency currency) const;
     void SetLifted(Currency currency, bool lifted);
@@ -124,9 +126,9 @@ private:
     Platform::TweenHandle _countSequence;
     Platform::TweenHandle _levelBarTween;
     Platform::TweenHandle _vipSequence;
-    /// While the store button bounces: when the bounce began, in seconds of the run, the step of it last drawn, and
-    /// the button, found once for the whole bounce rather than by name at each of its frames.
-    std::optional<double> _shopBounceStart;
+    /// While the store button bounces: the beat of the clock's grid at which the bounce began, the step of it last
+    /// drawn, and the button, found once for the whole bounce rather than by name at each of its frames.
+    std::optional<std::int64_t> _shopBounceStart;
     std::int64_t _shopBounceStep = -1;
     QPointer<QQuickItem> _bouncingStore;
 };

@@ -8,6 +8,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Net/IHttpClient.h"
+#include "Platform/Quick/BeatGrid.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Canvas.h"
 #include "Platform/Scene/Node.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace Quadrel::Core;
@@ -264,25 +266,50 @@ TEST_F(HudViewTest, TheEmailStatusShowsOnlyWithTheLinkingSectionMarksTheLinkAndR
     EXPECT_FALSE(status->isVisible());
 }
 
-TEST_F(HudViewTest, TheStoreButtonsBounceTakesFifteenFramesOfOnePictureAndEndsAtRestAsItWas)
+TEST_F(HudViewTest, TheStoreButtonsBounceStepsOnThePulsesGridInTwelveFramesOfOnePictureAndEndsAtRestAsItWas)
 {
     Await(_view->Show());
     RunAsHost(TimeSpan::FromSeconds(2));
     const int idle = RunAsHost(TimeSpan::FromSeconds(1));
+    // Off the grid, as the controller's timer may start it.
+    _clock->Advance(TimeSpan::FromMilliseconds(7));
     const QImage before = _window->Grab();
     QQuickItem* store = Part("storeButton");
     const auto drawnAsOnePicture = [&] {
         return store->property("layer").value<QObject*>()->property("enabled").toBool();
     };
     EXPECT_FALSE(drawnAsOnePicture()) << "at rest the button is drawn as it stands";
+    std::vector<TimeSpan> steps;
+    int stepsDrawnAsOnePicture = 0;
+    QObject::connect(store, &QQuickItem::scaleChanged, store, [&] {
+        steps.push_back(_clock->Elapsed());
+        stepsDrawnAsOnePicture += drawnAsOnePicture() ? 1 : 0;
+    });
 
     _view->AnimateShopButton(false);
+    EXPECT_FALSE(store->property("bouncing").toBool()) << "the plain ribbon has no glow to brighten";
     int bouncing = RunAsHost(TimeSpan::FromSeconds(0.2));
     EXPECT_NE(store->scale(), 1.0);
     EXPECT_TRUE(drawnAsOnePicture()) << "each step copies one picture of the button, caption and all, scaled";
     bouncing += RunAsHost(TimeSpan::FromSeconds(0.8)) - idle;
-    EXPECT_EQ(bouncing, 15) << "half a second in thirty steps a second, not a frame for each of the display's, and "
-                               "none for the first step, which is the button at rest";
+    EXPECT_EQ(bouncing, 12) << "half a second in twenty-four steps a second, not a frame for each of the display's, "
+                               "and none for the first step, which is the button at rest";
+    ASSERT_EQ(steps.size(), 12u);
+    // Frames are asked for in whole milliseconds.
+    const TimeSpan rounding = TimeSpan::FromMilliseconds(1);
+    int onPulseSteps = 0;
+    for (const TimeSpan at : steps) {
+        const std::int64_t beat = BeatAt(at + rounding, 24);
+        EXPECT_LE(std::abs((at - TimeOfBeat(beat, 24)).Ticks()), rounding.Ticks())
+            << "a step on a beat of the clock's grid";
+        onPulseSteps += beat % 2 == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(onPulseSteps, 6) << "every other step falls on a step of the pulses";
+    EXPECT_EQ(stepsDrawnAsOnePicture, 12)
+        << "every step copies the one picture, through the swings' passes through rest: a new picture shows nothing "
+           "of the button in its first drawing";
+    EXPECT_NEAR((steps.back() - steps.front()).TotalSeconds(), 11.0 / 24, 0.002)
+        << "the whole curve, to its end at rest";
     EXPECT_EQ(store->scale(), 1.0);
     EXPECT_FALSE(store->property("bouncing").toBool());
     EXPECT_FALSE(drawnAsOnePicture());
