@@ -121,6 +121,9 @@ void FrameCauses::Report(const char* span)
     for (const auto& [cause, tally] : _byCause)
         calls.insert(calls.end(), cause.first.begin(), cause.first.end());
     const auto names = Names(calls);
+    // QUADREL_BENCH_FRAMES=N names N calls of each cause.
+    const int asked = qEnvironmentVariableIntValue("QUADREL_BENCH_FRAMES");
+    const int depth = asked > 0 ? asked : 4;
     // Causes whose telling calls are the same are one cause.
     std::map<std::string, Tally> told;
     for (const auto& [cause, tally] : _byCause) {
@@ -129,7 +132,7 @@ void FrameCauses::Report(const char* span)
         for (void* call : cause.first) {
             const auto found = names.find(call);
             const std::string name = found == names.end() ? "?" : Short(found->second);
-            if (SaysNothing(name) || kept == 4)
+            if (SaysNothing(name) || kept == depth)
                 continue;
             if (name == "Platform::Scene::AskForNextFrame" && cause.second) {
                 int status = 0;

@@ -14,7 +14,8 @@ namespace Bench {
 
 /// The frames of a measured span, counted by what made each of them due (the calls that led to the post, timer or
 /// asked-for moment that came first), and of those the frames after which the window drew nothing. On while
-/// QUADREL_BENCH_FRAMES is set: `Report` prints the causes, most frames first, with the calls named.
+/// QUADREL_BENCH_FRAMES is set: `Report` prints the causes, most frames first, with the calls named (four of each, or
+/// as many as QUADREL_BENCH_FRAMES says).
 class FrameCauses
 {
 public:

@@ -23,7 +23,7 @@ thread_local bool onMainThread = false;
 std::atomic<bool> recordingCauses = false;
 
 /// How many calls a recorded cause keeps, the recording itself included.
-constexpr int CauseDepth = 10;
+constexpr int CauseDepth = 16;
 
 /// The calls that led here, when causes are recorded.
 std::vector<void*> RecordCause()

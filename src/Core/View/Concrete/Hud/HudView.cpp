@@ -248,10 +248,11 @@ void HudView::AnimateShopButton(bool tapjoyPromoMultiplierEnabled)
     store.setProperty("promoEnabled", tapjoyPromoMultiplierEnabled);
     store.setProperty("bouncing", tapjoyPromoMultiplierEnabled);
     _bouncingStore = &store;
-    // The bounce begins at the beat that has come. Its first step is the button at rest, as it stands: the first
-    // frame is that of the step after it.
-    _shopBounceStart = ShopBounceBeatNow();
+    // The bounce's first step is the button at rest, as it stands: it is taken to have been a beat ago, so that the
+    // frame that starts the bounce draws its second at once, and the steps after it come on the beats.
+    _shopBounceStart = ShopBounceBeatNow() - 1;
     _shopBounceStep = 0;
+    StepShopBounce();
     Runtime::MainLoop::RequestFrameIn(ShopBounceStepDueIn());
 }
 
