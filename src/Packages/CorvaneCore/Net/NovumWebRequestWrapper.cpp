@@ -33,11 +33,17 @@ Task<bool> NovumWebRequestWrapper::Run()
 
 void NovumWebRequestWrapper::Frame()
 {
+    *_lastLook = MainLoop::FrameCount();
     if (!_started) {
         _started = true;
         _proxy->Send();
-        // The loop can rest while the request is out: its end asks for the frame that reports it.
-        _proxy->WhenDone([] { MainLoop::RequestFrame(); });
+        // The loop can rest while the request is out: its end asks for the frame that reports it. An end that comes
+        // in a frame before the request's look in it, as the host's answers come, is reported by that look.
+        _proxy->WhenDone([look = std::weak_ptr(_lastLook)] {
+            const auto last = look.lock();
+            if (last && (!MainLoop::InFrame() || *last == MainLoop::FrameCount()))
+                MainLoop::RequestFrame();
+        });
     } else {
         if (_disposed) {
             Stop();

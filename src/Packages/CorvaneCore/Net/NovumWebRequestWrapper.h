@@ -66,8 +66,10 @@ private:
     float _lastProgress = 0;
     bool _started = false;
     bool _disposed = false;
-    /// The frames that look at the request, while it runs.
+    /// The frames that look at the request, while it runs, and the last frame that looked, which the answer reads:
+    /// it may outlive the request.
     Subscriptions _frames;
+    std::shared_ptr<std::int64_t> _lastLook = std::make_shared<std::int64_t>(-1);
 };
 
 } // namespace Corvane::Core

@@ -176,6 +176,32 @@ TEST_F(NovumWebRequestTest, LetsTheLoopRestWhileTheAnswerIsOutAndWakesItWithTheA
     EXPECT_EQ(sent.Result().Response()->Text(), "late");
 }
 
+TEST_F(NovumWebRequestTest, AnAnswerThatComesInAFrameIsReportedInThatFrameWithoutAskingForAnother)
+{
+    _http->On("/v1/items", FakeHttpClient::Handler());
+    const Task<WebResult> sent = Request()->Send();
+    RunAsHost(TimeSpan::FromSeconds(1));
+    // As the host's client answers: in the posted work at the start of a frame.
+    MainLoop::Post([&] { _http->Respond("/v1/items", "in a frame"); });
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 1);
+    ASSERT_TRUE(sent.IsCompleted());
+    EXPECT_EQ(sent.Result().Response()->Text(), "in a frame");
+
+    // After the request has looked in a frame, its answer asks for the next one.
+    const Task<WebResult> again = Request()->Send();
+    RunAsHost(TimeSpan::FromSeconds(1));
+    bool answered = false;
+    Subscriptions late;
+    late.Add(MainLoop::Current().OnEndOfFrame, [&] {
+        if (!std::exchange(answered, true))
+            _http->Respond("/v1/items", "after the look");
+    });
+    MainLoop::RequestFrame();
+    RunAsHost(TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.Result().Response()->Text(), "after the look");
+}
+
 TEST_F(NovumWebRequestTest, CompletesAsCanceledWhenDisposedDuringAnAttempt)
 {
     _http->On("/v1/items", FakeHttpClient::Handler());
