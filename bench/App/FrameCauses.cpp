@@ -81,12 +81,12 @@ FrameCauses::FrameCauses(QQuickWindow& window) : _window(window)
 {
     Runtime::MainLoop::RecordFrameCauses(true);
     _listeners.Add(Runtime::MainLoop::Current().OnUpdate, [this] { OnFrame(); });
-    QObject::connect(&_window, &QQuickWindow::afterRendering, &_window, [this] { ++_draws; });
+    _drawing = QObject::connect(&_window, &QQuickWindow::afterRendering, &_window, [this] { ++_draws; });
 }
 
 FrameCauses::~FrameCauses()
 {
-    QObject::disconnect(&_window, &QQuickWindow::afterRendering, &_window, nullptr);
+    QObject::disconnect(_drawing);
     Runtime::MainLoop::RecordFrameCauses(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Runtime/Subscriptions.h"
 
+#include <QMetaObject>
+
 #include <cstdint>
 #include <map>
 #include <typeinfo>
@@ -41,6 +43,7 @@ private:
 
     Runtime::Subscriptions _listeners;
     QQuickWindow& _window;
+    QMetaObject::Connection _drawing;
     /// The calls, and the component whose update the scene asked the frame for.
     using Cause = std::pair<std::vector<void*>, const std::type_info*>;
     std::map<Cause, Tally> _byCause;
