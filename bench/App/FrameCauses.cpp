@@ -142,7 +142,7 @@ void FrameCauses::Report(const char* span)
             }
             line += (kept++ ? " < " : "") + name;
         }
-        Tally& sum = told[cause.first.empty() ? "(unrecorded: the host's own frame)" : line];
+        Tally& sum = told[cause.first.empty() ? "(unrecorded: set before the count began)" : line];
         sum.Frames += tally.Frames;
         sum.DrewNothing += tally.DrewNothing;
     }
