@@ -1,4 +1,5 @@
 import QtQuick
+import Quadrel.Platform
 import Widgets
 import "../Animations"
 
@@ -44,23 +45,22 @@ Item {
     Item {
         visible: seat.look === 0
         anchors.fill: parent
-        Rectangle {
+        RoundedPanel {
             x: 54; y: 24
             width: parent.width - 54; height: 68
             radius: 20
             color: Theme.shadow
-            anchors.verticalCenterOffset: 4
         }
-        Rectangle {
+        RoundedPanel {
             x: 50; y: 20
             width: parent.width - 50; height: 68
             radius: 20
-            gradient: Gradient {
+            fillGradient: Gradient {
                 GradientStop { position: 0.0; color: Theme.panelTop }
                 GradientStop { position: 1.0; color: Theme.panelBottom }
             }
-            border.color: seat.frameColors[Math.max(0, Math.min(4, seat.frame))]
-            border.width: 3
+            borderColor: seat.frameColors[Math.max(0, Math.min(4, seat.frame))]
+            borderWidth: 3
             Label {
                 id: name
                 x: 66; y: 4
@@ -115,12 +115,12 @@ Item {
             id: avatar
             x: 0; y: 0
             width: 110; height: 110
-            Rectangle {
+            RoundedPanel {
                 anchors.centerIn: parent
                 width: 96; height: 96; radius: 48
                 color: Theme.ivory
-                border.color: seat.frameColors[Math.max(0, Math.min(4, seat.frame))]
-                border.width: 4
+                borderColor: seat.frameColors[Math.max(0, Math.min(4, seat.frame))]
+                borderWidth: 4
                 Label {
                     anchors.centerIn: parent
                     visible: !picture.ready
@@ -144,11 +144,11 @@ Item {
                 tint: seat.timerColor
             }
             // Level badge
-            Rectangle {
+            RoundedPanel {
                 x: 72; y: 74
                 width: 36; height: 36; radius: 18
                 color: Theme.goldDark
-                border.color: Theme.goldLight; border.width: 2
+                borderColor: Theme.goldLight; borderWidth: 2
                 Label {
                     id: level
                     anchors.centerIn: parent

@@ -43,20 +43,42 @@ Item {
         height: parent.height * 0.8
         color: "#16ffffff"
     }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 10
-        radius: 48
-        color: "transparent"
-        border.color: background.premium ? "#aaf8dc85" : "#55e5b34c"
-        border.width: 4
-    }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 20
-        radius: 40
-        color: "transparent"
-        border.color: "#22f8dc85"
-        border.width: 2
+    // The inlay, drawn only in strips along the edges where it lies: a rounded Rectangle the size of the table is
+    // painted again under every repaint anywhere on the felt, a seat's ring or a gliding tile in the middle alike,
+    // though nothing of it lies there. Each strip clips a whole copy of both rims, so the pixels are theirs.
+    Repeater {
+        model: [Qt.rect(0, 0, 1, 0), Qt.rect(0, 1, 1, 0), Qt.rect(0, 0, 0, 1), Qt.rect(1, 0, 0, 1)]
+        Item {
+            // Deep enough to hold the rims' corners: the outer rim's margin and radius.
+            readonly property real depth: 60
+            readonly property bool across: modelData.width > 0
+            x: across ? 0 : modelData.x * (background.width - depth)
+            y: across ? modelData.y * (background.height - depth) : depth
+            width: across ? background.width : depth
+            height: across ? depth : background.height - 2 * depth
+            clip: true
+            Item {
+                x: -parent.x
+                y: -parent.y
+                width: background.width
+                height: background.height
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    radius: 48
+                    color: "transparent"
+                    border.color: background.premium ? "#aaf8dc85" : "#55e5b34c"
+                    border.width: 4
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    radius: 40
+                    color: "transparent"
+                    border.color: "#22f8dc85"
+                    border.width: 2
+                }
+            }
+        }
     }
 }
