@@ -4,6 +4,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/BeatTimer.h"
 #include "Platform/Quick/ItemTouchArea.h"
+#include "Platform/Quick/OpaqueCopy.h"
 #include "Platform/Quick/Pulse.h"
 #include "Platform/Quick/PulseClock.h"
 #include "Platform/Quick/RingBand.h"
@@ -99,6 +100,7 @@ QQmlEngine& QmlEngine::Get()
         BeatTimer::Register();
         PulseClock::Register();
         Pulse::Register();
+        OpaqueCopy::Register();
         RingBand::Register();
         RingSparks::Register();
         RoundedPanel::Register();
