@@ -317,17 +317,28 @@ Item {
                 id: store
                 property bool promoEnabled: false
                 property bool bouncing: false
-                // From the bounce's first step to its end the button is painted once into a picture, which each step
-                // copies scaled: drawn anew at every scale, its caption's glyphs were rendered again at each step. The
-                // picture stays through the swings' passes through rest: the first drawing of a new picture shows
-                // none of the button, until the next drawing.
+                // Through a bounce the button is painted once into a picture, which each step copies scaled: drawn
+                // anew at every scale, its caption's glyphs were rendered again at each step. A new picture is painted
+                // only for the drawing after the one that makes it, and shows nothing in that first drawing: it is
+                // made while the button itself draws the first swing (`picturing`), and stands in for the button from
+                // the second swing (`copied`) to the end, through the swings' passes through rest.
+                property bool picturing: false
                 property bool copied: false
                 anchors.fill: parent
                 textSize: Theme.captionSize
-                layer.enabled: copied
-                layer.smooth: true
                 sprite: "Art/Buttons/Red.svg"
                 pressedSprite: "Art/Buttons/RedPressed.svg"
+            }
+            Loader {
+                id: storePicture
+                active: store.picturing
+                anchors.fill: store
+                scale: store.scale
+                sourceComponent: ShaderEffectSource {
+                    sourceItem: store
+                    hideSource: store.copied
+                    smooth: true
+                }
             }
             Rectangle {
                 id: ribbon

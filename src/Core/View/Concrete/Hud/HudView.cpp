@@ -271,6 +271,7 @@ void HudView::StepShopBounce()
         if (store) {
             store->setScale(1);
             store->setProperty("copied", false);
+            store->setProperty("picturing", false);
             store->setProperty("bouncing", false);
         }
         return;
@@ -279,7 +280,9 @@ void HudView::StepShopBounce()
         return;
     // Three swings, each smaller than the one before, and back to rest.
     const double t = static_cast<double>(step) / ShopBounceSteps;
-    store->setProperty("copied", true);
+    // The first swing is drawn by the button itself while its picture is made; the picture shows from the second.
+    store->setProperty("picturing", true);
+    store->setProperty("copied", step > 1);
     store->setScale(1 + ShopBounceSwing * std::sin(t * 3 * std::numbers::pi) * (1 - t));
 }
 

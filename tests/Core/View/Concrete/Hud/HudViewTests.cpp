@@ -275,9 +275,7 @@ TEST_F(HudViewTest, TheStoreButtonsBounceStepsOnThePulsesGridInTwelveFramesOfOne
     _clock->Advance(TimeSpan::FromMilliseconds(7));
     const QImage before = _window->Grab();
     QQuickItem* store = Part("storeButton");
-    const auto drawnAsOnePicture = [&] {
-        return store->property("layer").value<QObject*>()->property("enabled").toBool();
-    };
+    const auto drawnAsOnePicture = [&] { return store->property("copied").toBool(); };
     EXPECT_FALSE(drawnAsOnePicture()) << "at rest the button is drawn as it stands";
     std::vector<TimeSpan> steps;
     int stepsDrawnAsOnePicture = 0;
@@ -307,14 +305,53 @@ TEST_F(HudViewTest, TheStoreButtonsBounceStepsOnThePulsesGridInTwelveFramesOfOne
         onPulseSteps += beat % 2 == 0 ? 1 : 0;
     }
     EXPECT_NEAR(onPulseSteps, 5.5, 0.5) << "every other step falls on a step of the pulses";
-    EXPECT_EQ(stepsDrawnAsOnePicture, 12)
-        << "every step copies the one picture, through the swings' passes through rest: a new picture shows nothing "
-           "of the button in its first drawing";
+    EXPECT_EQ(stepsDrawnAsOnePicture, 11)
+        << "every step but the first swing, which the button draws itself while its picture is made, copies the one "
+           "picture, through the swings' passes through rest";
     EXPECT_NEAR((steps.back() - steps.front()).TotalSeconds(), 10.0 / 24, 0.002)
         << "the rest of the curve, to its end at rest, on the beats";
     EXPECT_EQ(store->scale(), 1.0);
     EXPECT_FALSE(store->property("bouncing").toBool());
     EXPECT_FALSE(drawnAsOnePicture());
+    EXPECT_EQ(_window->Grab(), before) << "the bar at rest again is the bar it was, pixel for pixel";
+}
+
+TEST_F(HudViewTest, EveryDrawingOfTheStoreButtonsBounceShowsTheButtonAndItsPictureIsOfTheButtonAtRest)
+{
+    Await(_view->Show());
+    RunAsHost(TimeSpan::FromSeconds(2));
+    QQuickItem* store = Part("storeButton");
+    const QRectF rest = store->mapRectToScene(QRectF(0, 0, store->width(), store->height()));
+    // The button's red, counted in its place at rest grown by the widest swing.
+    const QRect place = rest.adjusted(-10, -10, 10, 10).toAlignedRect();
+    const auto redPixels = [&](const QImage& shot) {
+        int red = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+            }
+        return red;
+    };
+    const QImage before = _window->Grab();
+    const int atRest = redPixels(before);
+    ASSERT_GT(atRest, static_cast<int>(rest.width() * rest.height() / 4)) << "the red button fills much of its place";
+
+    _view->AnimateShopButton(false);
+    bool pictured = false;
+    // Eleven drawings of the bounce's steps, and the one that ends it at rest.
+    for (int drawing = 0; drawing < 12; ++drawing) {
+        const double scale = store->scale();
+        pictured = pictured || store->property("copied").toBool();
+        // The red grows about as the square of the scale: the caption's white and the rim's blending keep it from
+        // following exactly. A drawing without the button has almost none.
+        const QImage shot = _window->Grab();
+        EXPECT_NEAR(redPixels(shot), atRest * scale * scale, atRest * 0.1)
+            << "drawing " << drawing << " at scale " << scale << ", drawn as a picture: " << pictured;
+        RunAsHost(TimeSpan::FromSeconds(1.0 / 24));
+    }
+    EXPECT_TRUE(pictured);
+    EXPECT_EQ(store->scale(), 1.0);
     EXPECT_EQ(_window->Grab(), before) << "the bar at rest again is the bar it was, pixel for pixel";
 }
 
