@@ -18,10 +18,11 @@ UiButton {
     sprite: ""
     pressedSprite: ""
 
-    // The ring's box: each step of its pulse repaints all of it. While the ring pulses, the felt in the box and the
-    // button's face are painted once into one opaque picture, which each step copies as it stands and which spares
-    // the renderer everything beneath it. The glyph and the texts are drawn over it as they are everywhere else: in
-    // a picture their edges came out otherwise than the window smooths them.
+    // The ring's box: each step of its pulse repaints all of it. While the ring pulses, the felt in the box, the
+    // button's face, its glyph and its texts are painted once into one opaque picture, which each step copies as it
+    // stands and which spares the renderer everything beneath it. The picture is painted upside down and turned over
+    // as it is kept, and glyphs drawn upside down come out otherwise than the window draws them: the face paints the
+    // texts into its own picture, the right way up, and the glyph is copied pixel for pixel, which turns exactly.
     Item {
         id: box
         objectName: "ringBox"
@@ -79,50 +80,55 @@ UiButton {
             anchors.margins: 6
             borderColor: Theme.goldDark
             borderWidth: 3
+            texts: box.layer.enabled ? [name, line] : []
             fillGradient: Gradient {
                 GradientStop { position: 0.0; color: Theme.goldLight }
                 GradientStop { position: 1.0; color: Theme.gold }
             }
         }
-    }
-    Image {
-        anchors.left: parent.left
-        anchors.leftMargin: 14
-        anchors.verticalCenter: parent.verticalCenter
-        source: pill.glyph.length > 0 ? Qt.resolvedUrl("../../" + pill.glyph) : ""
-        sourceSize.height: 62
-    }
-    Column {
-        anchors.left: parent.left
-        anchors.leftMargin: 84
-        anchors.right: parent.right
-        anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
-        Label {
-            id: name
-            width: parent.width
-            visible: text.length > 0
-            color: Theme.textDark
-            style: Text.Normal
-            font.pixelSize: Theme.captionSize - 4
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 12
-            wrapMode: Text.NoWrap
-            text: ""
+        Image {
+            anchors.left: face.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: face.verticalCenter
+            source: pill.glyph.length > 0 ? Qt.resolvedUrl("../../" + pill.glyph) : ""
+            sourceSize.height: 62
+            // In the picture at the window's own size it is copied pixel for pixel, as the window copies it: a
+            // smoothed copy turned over comes out otherwise.
+            smooth: !box.layer.enabled || face.pixelsPerUnit !== 1
         }
-        Label {
-            id: line
-            width: parent.width
-            color: Theme.textDark
-            style: Text.Normal
-            font.pixelSize: Theme.captionSize - 2
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 12
-            wrapMode: Text.NoWrap
-            text: ""
+        Column {
+            anchors.left: face.left
+            anchors.leftMargin: 84
+            anchors.right: face.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: face.verticalCenter
+            // Painted by the face while the box is one picture.
+            visible: !box.layer.enabled
+            Label {
+                id: name
+                width: parent.width
+                visible: text.length > 0
+                color: Theme.textDark
+                style: Text.Normal
+                font.pixelSize: Theme.captionSize - 4
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                wrapMode: Text.NoWrap
+                text: ""
+            }
+            Label {
+                id: line
+                width: parent.width
+                color: Theme.textDark
+                style: Text.Normal
+                font.pixelSize: Theme.captionSize - 2
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                wrapMode: Text.NoWrap
+                text: ""
+            }
         }
     }
-
     PulsingRing {
         visible: pill.claimable
         anchors.fill: box

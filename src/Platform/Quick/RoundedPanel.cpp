@@ -1,6 +1,7 @@
 #include "Platform/Quick/RoundedPanel.h"
 
 #include "Platform/Quick/SceneItem.h"
+#include "Platform/Quick/Text.h"
 #include "Platform/Quick/WindowPixels.h"
 
 #include <QPainter>
@@ -95,6 +96,45 @@ void RoundedPanel::SetShownPart(const QRectF& part)
 void RoundedPanel::SetCovering(bool covering)
 {
     SetLook(_covering, covering, &RoundedPanel::coveringChanged);
+}
+
+QVariantList RoundedPanel::Texts() const
+{
+    QVariantList texts;
+    for (const QPointer<QQuickItem>& text : _texts)
+        if (text)
+            texts.push_back(QVariant::fromValue<QQuickItem*>(text));
+    return texts;
+}
+
+void RoundedPanel::SetTexts(const QVariantList& texts)
+{
+    std::vector<QPointer<QQuickItem>> items;
+    for (const QVariant& text : texts)
+        if (auto* item = qobject_cast<QQuickItem*>(text.value<QObject*>()))
+            items.emplace_back(item);
+    if (items == _texts)
+        return;
+    for (const QMetaObject::Connection& connection : _textWatching)
+        disconnect(connection);
+    _textWatching.clear();
+    _texts = std::move(items);
+    const int restyle = metaObject()->indexOfSlot("Restyle()");
+    for (const QPointer<QQuickItem>& text : _texts) {
+        const QMetaObject* type = text->metaObject();
+        for (const char* changed : {"textChanged(QString)", "fontChanged(QFont)", "colorChanged()", "fontInfoChanged()",
+                                    "effectiveHorizontalAlignmentChanged()", "paddingChanged()",
+                                    "verticalAlignmentChanged(QQuickText::VAlignment)"})
+            if (const int signal = type->indexOfSignal(changed); signal >= 0)
+                _textWatching.push_back(QMetaObject::connect(text, signal, this, restyle));
+        // Its place over the panel: its own and that of each item up to one that holds the panel too.
+        for (QQuickItem* up = text; up && up != this && !up->isAncestorOf(this); up = up->parentItem())
+            for (const auto moved :
+                 {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged})
+                _textWatching.push_back(connect(up, moved, this, &RoundedPanel::Restyle));
+    }
+    Restyle();
+    Q_EMIT textsChanged();
 }
 
 void RoundedPanel::Restyle()
@@ -242,6 +282,9 @@ QImage RoundedPanel::Paint(qreal pixels, QPointF offset, const QRect& part) cons
     painter.fillPath(outline, Fill());
     if (_borderWidth > 0)
         painter.strokePath(outline, QPen(_borderColour, _borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (const QPointer<QQuickItem>& text : _texts)
+        if (text)
+            PaintText(painter, *text, mapFromItem(text, QPointF(0, 0)));
     return picture;
 }
 
@@ -420,7 +463,7 @@ QSGNode* RoundedPanel::Draw(QSGNode* old)
     // A panel of a card's size is one picture too: each node costs every drawing a visit and a share of the region
     // arithmetic, whether or not the drawing touches it, which a few pixels kept apart do not repay.
     const bool small = qsizetype{whole.width()} * whole.height() <= WholePictureLimit;
-    const std::optional<Frame> frame = _rimOnly || small ? std::nullopt : FrameWindows(pixels);
+    const std::optional<Frame> frame = _rimOnly || small || !_texts.empty() ? std::nullopt : FrameWindows(pixels);
     // A covering panel's rectangle comes first, beneath its pictures.
     const std::optional<QRectF> middle = _covering ? OpaqueMiddle(pixels) : std::nullopt;
     const auto covered = [&](QSGNode* pictures) -> QSGNode* {

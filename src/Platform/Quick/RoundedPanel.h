@@ -49,6 +49,11 @@ class RoundedPanel : public QQuickItem
     /// rectangle, which they paint over pixel for pixel, and only while nothing above fades the panel: through a
     /// see-through panel the rectangle would show.
     Q_PROPERTY(bool covering READ Covering WRITE SetCovering NOTIFY coveringChanged)
+    /// QML Text items painted into the panel's picture over its fill, each where it lies over the panel, as the window
+    /// would draw them (see `PaintText`): for a panel whose picture stands in for its labels too, while the texts
+    /// themselves are hidden. Any change of their text, looks or place paints the picture again. A panel with texts
+    /// is kept as one picture.
+    Q_PROPERTY(QVariantList texts READ Texts WRITE SetTexts NOTIFY textsChanged)
     /// The window's pixels to a unit of the item at its last painting, 0 before it, and where its corner fell within
     /// a pixel: what a picture of the panel and what lies round it needs to be copied as it stands. Told of after the
     /// drawing.
@@ -79,6 +84,8 @@ public:
     void SetShownPart(const QRectF& part);
     bool Covering() const { return _covering; }
     void SetCovering(bool covering);
+    QVariantList Texts() const;
+    void SetTexts(const QVariantList& texts);
     qreal PixelsPerUnit() const { return _pixelsPerUnit; }
     QPointF PixelOffset() const { return _pixelOffset; }
 
@@ -97,6 +104,7 @@ Q_SIGNALS:
     void inBandsChanged();
     void shownPartChanged();
     void coveringChanged();
+    void textsChanged();
     void pixelsPerUnitChanged();
 
 protected:
@@ -170,6 +178,9 @@ private:
     bool _inBands = false;
     bool _covering = false;
     QRectF _shownPart;
+    std::vector<QPointer<QQuickItem>> _texts;
+    /// What repaints the picture when a text or an item between it and the panel changes.
+    std::vector<QMetaObject::Connection> _textWatching;
     qreal _pixelsPerUnit = 0;
     QPointF _pixelOffset;
     bool _stale = true;

@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QJSValue>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 namespace Platform {
 namespace {
@@ -19,6 +21,8 @@ constexpr int PlainTextFormat = 0;
 constexpr int FallbackSide = 32;
 /// QML's Text.FixedSize.
 constexpr int FixedSizeMode = 0;
+/// QML's Text.NativeRendering.
+constexpr int NativeRendering = 1;
 
 /// What a fitting countdown text was fitted for, kept on the Text item itself: the size that fitting found, and the
 /// shape, box and font that it found it for.
@@ -146,6 +150,55 @@ void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<cons
     const QColor colour = text.property("color").value<QColor>();
     text.setProperty("textFormat", RichTextFormat);
     text.setProperty("text", QString::fromStdString(WithCharacterAlphas(plain, alphas, colour.name().toStdString())));
+}
+
+void PaintText(QPainter& painter, const QQuickItem& text, QPointF at)
+{
+    const QString shown = text.property("text").toString();
+    if (shown.isEmpty())
+        return;
+    // Laid out as the item lays out its own text: its font at the fitted size, aligned across within its width by
+    // the layout itself, in design metrics unless it asks for the platform's.
+    QFont font = text.property("font").value<QFont>();
+    if (const int fitted = text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt(); fitted > 0)
+        font.setPixelSize(fitted);
+    QTextOption option(Qt::Alignment(text.property("effectiveHorizontalAlignment").toInt()));
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(text.property("renderType").toInt() != NativeRendering);
+    const qreal left = text.property("leftPadding").toReal();
+    const qreal top = text.property("topPadding").toReal();
+    const qreal width = text.width() - left - text.property("rightPadding").toReal();
+    QTextLayout layout(shown, font);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const auto layOut = [&] {
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        return line;
+    };
+    QTextLine line = layOut();
+    // A text too wide for its item even at its smallest size is elided as the item elides it.
+    if (const auto elide = static_cast<Qt::TextElideMode>(text.property("elide").toInt());
+        elide != Qt::ElideNone && line.naturalTextWidth() > width) {
+        layout.setText(QFontMetricsF(font).elidedText(shown, elide, width));
+        line = layOut();
+    }
+    const qreal height = text.height() - top - text.property("bottomPadding").toReal();
+    qreal down = top;
+    const int vertical = text.property("verticalAlignment").toInt();
+    if (vertical & Qt::AlignVCenter)
+        down += (height - line.height()) / 2;
+    else if (vertical & Qt::AlignBottom)
+        down += height - line.height();
+    painter.save();
+    painter.setPen(text.property("color").value<QColor>());
+    painter.setBrush(QBrush());
+    for (const QGlyphRun& run : layout.glyphRuns())
+        painter.drawGlyphRun(at + QPointF(left, down), run);
+    painter.restore();
 }
 
 std::optional<std::string> LinkAt(QQuickItem& text, Vector2 screen)

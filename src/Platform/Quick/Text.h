@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+class QPainter;
+
 // Text in views: the game's markup on Qt's Text items, and the pictures that the markup names.
 
 namespace Platform {
@@ -27,6 +29,11 @@ void SetPlainText(QQuickItem& text, std::string_view plain);
 void SetCountdownText(QQuickItem& text, std::string_view plain);
 /// Shows plain text in the item's colour with an alpha for each character, 0 to 255; the rest are opaque.
 void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<const std::uint8_t> alphas);
+/// Paints a QML Text item's plain text as the window draws it, its top left corner at `at` of the painter: the same
+/// glyphs at the same places, at the size that its fitting chose, elided as it elides. For text on one line, in the
+/// item's colour and with no outline, which is what a picture that carries its own labels shows; nothing for an
+/// empty text.
+void PaintText(QPainter& painter, const QQuickItem& text, QPointF at);
 /// The target of the link under a screen point (y-up pixels) of a Text item, or absent.
 std::optional<std::string> LinkAt(QQuickItem& text, Vector2 screen);
 

@@ -441,3 +441,45 @@ TEST_F(RoundedPanelTest, AChangeBeneathTheOpaqueMiddleOfACoveringPanelIsNotPaint
 }
 
 } // namespace
+
+TEST_F(RoundedPanelTest, TextsListedOnAPanelArePaintedIntoItsPictureAsTheWindowDrawsThemAndAgainWhenOneChanges)
+{
+    // A fitted text over the panel at a part of a unit, and under it one too long for its width. At twice the pixels
+    // the window cuts the lowest row of a text's glyphs at some places, at the edge of the bounds that it gives
+    // them, where the picture keeps it.
+    Show("color: '#c03a2b'");
+    QQmlComponent component(&QmlEngine::Get());
+    component.setData(
+        "import QtQuick\n"
+        "Column { x: 40.3; y: 17.6; width: 180\n"
+        "  Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; color: '#3a2a10';\n"
+        "    font.pixelSize: 30; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10; text: 'Collect' }\n"
+        "  Text { width: parent.width; elide: Text.ElideRight; color: 'white'; font.pixelSize: 22;\n"
+        "    text: 'A text far too long for its width' } }",
+        {});
+    auto* column = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(column, nullptr) << component.errorString().toStdString();
+    column->setParent(_item.get());
+    column->setParentItem(_item.get());
+    const QList<QQuickItem*> texts = column->childItems();
+    const auto drawnByTheWindow = [&] {
+        column->setVisible(true);
+        _panel->SetTexts({});
+        return Grabbed(1, 0);
+    };
+    const auto paintedByThePanel = [&] {
+        column->setVisible(false);
+        _panel->SetTexts({QVariant::fromValue(texts[0]), QVariant::fromValue(texts[1])});
+        return Grabbed(1, 0);
+    };
+    PictureDifference apart = Compare(paintedByThePanel(), drawnByTheWindow(), 0);
+    EXPECT_EQ(apart.Apart, 0) << "worst " << apart.Worst;
+
+    static_cast<void>(paintedByThePanel());
+    const int painted = _panel->PicturesPainted();
+    texts[0]->setProperty("text", "Collect now");
+    const QImage shown = Grabbed(1, 0);
+    EXPECT_EQ(_panel->PicturesPainted(), painted + 1) << "a new text paints the picture once";
+    apart = Compare(shown, drawnByTheWindow(), 0);
+    EXPECT_EQ(apart.Apart, 0) << "worst " << apart.Worst;
+}

@@ -10,6 +10,7 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Pulse.h"
+#include "Platform/Quick/RoundedPanel.h"
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Scene.h"
 
@@ -190,7 +191,7 @@ TEST_F(RewardCenterViewsTest, TheMainScreensButtonsCountWholeDaysAsHours)
     EXPECT_THAT(_listener->Heard, ElementsAre("offer DailyBonusCampaign", "rewards"));
 }
 
-TEST_F(RewardCenterViewsTest, WhileTheRingPulsesTheFeltAndTheFaceUnderItAreOnePictureThatLooksAsTheyDoAtEveryShape)
+TEST_F(RewardCenterViewsTest, WhileTheRingPulsesTheBoxUnderItIsOnePictureWithItsLabelsThatLooksAsItDoesAtEveryShape)
 {
     const auto main = LoadView<MainView, IMainView>(ViewName::MainView, LayerName::BottomUI);
     ASSERT_NE(main, nullptr);
@@ -200,10 +201,15 @@ TEST_F(RewardCenterViewsTest, WhileTheRingPulsesTheFeltAndTheFaceUnderItAreOnePi
     ASSERT_NE(button, nullptr);
     auto* box = button->findChild<QQuickItem*>("ringBox");
     ASSERT_NE(box, nullptr) << "the ring's box is one item";
-    // The ring rests at one brightness, so that only what lies under it can differ.
+    auto* name = qvariant_cast<QQuickItem*>(button->property("nameText"));
+    auto* line = qvariant_cast<QQuickItem*>(button->property("label"));
+    ASSERT_TRUE(name && line);
+    // The ring draws nothing, so that the whole box is compared, the felt at its edge too, whatever the beat.
     auto* ring = button->findChild<Platform::Pulse*>();
     ASSERT_NE(ring, nullptr);
-    ring->SetRunning(false);
+    auto* rim = ring->findChild<Platform::RoundedPanel*>();
+    ASSERT_NE(rim, nullptr);
+    rim->SetBorderColour(Qt::transparent);
     const auto layered = [&] { return qvariant_cast<QObject*>(box->property("layer"))->property("enabled").toBool(); };
     // The window as it settles: the face tells its pixels to a unit once it has been drawn, and the offscreen window,
     // never shown, draws an item's layer from that layer's second drawing on.
@@ -220,6 +226,23 @@ TEST_F(RewardCenterViewsTest, WhileTheRingPulsesTheFeltAndTheFaceUnderItAreOnePi
         return last;
     };
     const QVariant felt = button->property("table");
+    // The picture against the same box drawn item by item, without the felt to copy. The felt's light rounds its
+    // colours a shade apart (1 of 255) in a picture; the labels and the glyph are the window's own pixels.
+    const auto sameAsDrawn = [&](bool onePicture) {
+        Step(3);
+        const QImage picture = shown();
+        EXPECT_EQ(layered(), onePicture);
+        EXPECT_NE(name->isVisible() || line->isVisible(), onePicture)
+            << "the labels are drawn as items only where the box is not one picture";
+        button->setProperty("table", QVariant::fromValue<QQuickItem*>(nullptr));
+        Step(2);
+        const QImage drawn = shown();
+        EXPECT_FALSE(layered()) << "drawn item by item without the felt to copy";
+        EXPECT_TRUE(line->isVisible());
+        const PictureDifference apart = Compare(picture, drawn, 1);
+        EXPECT_EQ(apart.Apart, 0) << "worst " << apart.Worst;
+        button->setProperty("table", felt);
+    };
     struct Shape
     {
         Vector2 Screen;
@@ -230,18 +253,15 @@ TEST_F(RewardCenterViewsTest, WhileTheRingPulsesTheFeltAndTheFaceUnderItAreOnePi
     for (const Shape shape : {Shape{{1334, 750}, true}, Shape{{2668, 1500}, true}, Shape{{1000, 750}, false}}) {
         SCOPED_TRACE(testing::Message() << shape.Screen.X << " x " << shape.Screen.Y);
         World().MainCamera().SetScreen(shape.Screen);
-        Step(3);
-        const QImage picture = shown();
-        EXPECT_EQ(layered(), shape.OnePicture);
-        button->setProperty("table", QVariant::fromValue<QQuickItem*>(nullptr));
-        Step(2);
-        const QImage drawn = shown();
-        EXPECT_FALSE(layered()) << "drawn item by item without the felt to copy";
-        const PictureDifference apart = Compare(picture, drawn, 8);
-        EXPECT_EQ(apart.Apart, 0) << "worst " << apart.Worst;
-        button->setProperty("table", felt);
+        sameAsDrawn(shape.OnePicture);
     }
     World().MainCamera().SetScreen({1334, 750});
+    sameAsDrawn(true);
+    // A new text, and one that its fitting shrinks, are painted into the picture again.
+    SCOPED_TRACE("new texts");
+    name->setProperty("text", "Rewards and more rewards to take");
+    line->setProperty("text", "12:34:56");
+    sameAsDrawn(true);
 }
 
 TEST_F(RewardCenterViewsTest, TheOfferButtonsCountdownKeepsToTheOffersEndWhenFramesStall)
