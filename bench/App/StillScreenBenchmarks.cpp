@@ -1,3 +1,4 @@
+#include "Core/Controller/Concrete/Hud/HudController.h"
 #include "Player.h"
 #include "PrivateDisplay.h"
 #include "SandboxChild.h"
@@ -46,6 +47,10 @@ int Runs()
 /// How long a screen is left alone once it has come, and then measured.
 constexpr std::chrono::milliseconds SettleTime{3000};
 constexpr std::chrono::milliseconds MeasureTime{5000};
+/// The screens under the bar are measured over one whole period of the store button's bounce, so that a bounce
+/// counts as often as it comes, whatever the moment at which the look begins.
+constexpr std::chrono::milliseconds LobbyMeasureTime{
+    Quadrel::Core::HudController::ShopButtonPeriod.WholeMilliseconds()};
 /// At the table the turn changes: a shorter look, inside one turn.
 constexpr std::chrono::milliseconds TableSettleTime{1000};
 constexpr std::chrono::milliseconds TableMeasureTime{4000};
@@ -116,14 +121,14 @@ std::string PlayTheRoad(Figures& figures)
     if (!player.Tap("guestButton") || !player.RunUntil([&] { return player.Shown("playNowButton") != nullptr; }))
         return "the main screen never showed";
     player.CloseWhatTheFirstVisitOpens();
-    figures[Main.Name].push_back(player.Measure(SettleTime, MeasureTime));
+    figures[Main.Name].push_back(player.Measure(SettleTime, LobbyMeasureTime));
     if (!player.TapIn("classicCard", "joinButton") ||
         !player.RunUntil([&] { return player.Shown("acceptButton") != nullptr; }))
         return "the room selection never showed";
-    figures[Rooms.Name].push_back(player.Measure(SettleTime, MeasureTime));
+    figures[Rooms.Name].push_back(player.Measure(SettleTime, LobbyMeasureTime));
     if (!player.Tap("acceptButton") || !player.RunUntil([&] { return player.Shown("createTableButton") != nullptr; }))
         return "the table list never showed";
-    figures[Tables.Name].push_back(player.Measure(SettleTime, MeasureTime));
+    figures[Tables.Name].push_back(player.Measure(SettleTime, LobbyMeasureTime));
 
     // Back to the main screen, and play now.
     if (!player.RunUntil([&] {
