@@ -72,7 +72,7 @@ public:
         widest.replace(u'0', WidestDigit());
         _text.setProperty("text", widest);
         // The size that fitting chose, which the item now keeps while the shape stays.
-        const int fitted = _text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        const int fitted = FittedPixelSize(_text);
         _text.setProperty("text", shown);
         if (fitted <= 0 || _text.width() <= 0)
             return;
@@ -119,6 +119,11 @@ private:
 
 } // namespace
 
+int FittedPixelSize(const QQuickItem& text)
+{
+    return text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+}
+
 void SetMarkup(QQuickItem& text, std::string_view markup)
 {
     const QFont font = text.property("font").value<QFont>();
@@ -160,7 +165,7 @@ void PaintText(QPainter& painter, const QQuickItem& text, QPointF at)
     // Laid out as the item lays out its own text: its font at the fitted size, aligned across within its width by
     // the layout itself, in design metrics unless it asks for the platform's.
     QFont font = text.property("font").value<QFont>();
-    if (const int fitted = text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt(); fitted > 0)
+    if (const int fitted = FittedPixelSize(text); fitted > 0)
         font.setPixelSize(fitted);
     QTextOption option(Qt::Alignment(text.property("effectiveHorizontalAlignment").toInt()));
     option.setWrapMode(QTextOption::NoWrap);

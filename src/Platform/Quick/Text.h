@@ -29,6 +29,9 @@ void SetPlainText(QQuickItem& text, std::string_view plain);
 void SetCountdownText(QQuickItem& text, std::string_view plain);
 /// Shows plain text in the item's colour with an alpha for each character, 0 to 255; the rest are opaque.
 void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<const std::uint8_t> alphas);
+/// The pixel size at which a QML Text item draws its text now: the size that its fitting chose, or its font's; 0
+/// before it has been laid out.
+int FittedPixelSize(const QQuickItem& text);
 /// Paints a QML Text item's plain text as the window draws it, its top left corner at `at` of the painter: the same
 /// glyphs at the same places, at the size that its fitting chose, elided as it elides. For text on one line, in the
 /// item's colour and with no outline, which is what a picture that carries its own labels shows; nothing for an

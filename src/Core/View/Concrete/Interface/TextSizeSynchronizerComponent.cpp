@@ -3,11 +3,11 @@
 #include "Core/Utils/Interface/CharacterFade.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Quick/Text.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QFont>
-#include <QJSValue>
 #include <QPointer>
 
 namespace Quadrel::Core {
@@ -40,7 +40,7 @@ public:
             return 0;
         // The fitted size is worked out when the text is laid out for drawing; lay it out now.
         _text->ensurePolished();
-        return static_cast<float>(_text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+        return static_cast<float>(Platform::FittedPixelSize(*_text));
     }
     void SetFixedSize(float size) override
     {
