@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QJSValue>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -24,13 +25,18 @@ constexpr int FixedSizeMode = 0;
 /// QML's Text.NativeRendering.
 constexpr int NativeRendering = 1;
 
+QMetaProperty TextProperty(const QQuickItem& text)
+{
+    return text.metaObject()->property(text.metaObject()->indexOfProperty("text"));
+}
+
 /// What a fitting countdown text was fitted for, kept on the Text item itself: the size that fitting found, and the
 /// shape, box and font that it found it for.
 class CountdownFit final : public QObject
 {
 public:
     explicit CountdownFit(QQuickItem& text) :
-        QObject(&text), _text(text), _mode(text.property("fontSizeMode").toInt()),
+        QObject(&text), _text(text), _shownText(TextProperty(text)), _mode(text.property("fontSizeMode").toInt()),
         _font(text.property("font").value<QFont>())
     {
         // A new box fits again at once, as the item would have done by itself, and so does the next text.
@@ -62,7 +68,7 @@ public:
             if (character.isDigit())
                 character = u'0';
         if (_fixed && shape == _shape) {
-            _text.setProperty("text", shown);
+            _shownText.write(&_text, shown);
             return;
         }
         Release();
@@ -109,6 +115,8 @@ private:
     }
 
     QQuickItem& _text;
+    /// The item's `text`, found once: a countdown writes it every second.
+    const QMetaProperty _shownText;
     const int _mode;
     const QFont _font;
     QString _shape;
@@ -142,12 +150,30 @@ void SetPlainText(QQuickItem& text, std::string_view plain)
 
 void SetCountdownText(QQuickItem& text, std::string_view plain)
 {
-    const QString shown = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    CountdownText(text).Show(plain);
+}
+
+CountdownText::CountdownText(QQuickItem& text) : _text(&text), _property(TextProperty(text))
+{
     text.setProperty("textFormat", PlainTextFormat);
-    if (CountdownFit* fit = CountdownFit::For(text))
-        fit->Show(shown);
+    // A fit made before keeps the item at a fixed size, which is then no sign that it does not fit.
+    _fit = text.findChild<QObject*>(CountdownFit::Name, Qt::FindDirectChildrenOnly);
+    _fits = _fit || text.property("fontSizeMode").toInt() != FixedSizeMode;
+}
+
+void CountdownText::Show(std::string_view plain)
+{
+    if (!_text || (_shown && *_shown == plain))
+        return;
+    _shown = std::string(plain);
+    const QString shown = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    // An item whose box was not laid out yet has no fit: it is looked for again until it has one.
+    if (!_fit && _fits)
+        _fit = CountdownFit::For(*_text);
+    if (_fit)
+        static_cast<CountdownFit*>(_fit.data())->Show(shown);
     else
-        text.setProperty("text", shown);
+        _property.write(_text, shown);
 }
 
 void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<const std::uint8_t> alphas)

@@ -2,6 +2,8 @@
 
 #include "Platform/Scene/Vector2.h"
 
+#include <QMetaProperty>
+#include <QPointer>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 
@@ -27,6 +29,26 @@ void SetPlainText(QQuickItem& text, std::string_view plain);
 /// searches again only for a text of another shape, or once its box or its font has changed. An item whose height
 /// follows its implicit height fits as it would by itself.
 void SetCountdownText(QQuickItem& text, std::string_view plain);
+/// A countdown's Text item as `SetCountdownText` shows it, for a count that goes on: what it writes through and its
+/// fit are looked up once, and a value is written only when it differs from the last one shown, so that an unchanged
+/// one is neither set nor laid out again. Whatever else writes the item's text must write it through this too.
+class CountdownText final
+{
+public:
+    explicit CountdownText(QQuickItem& text);
+
+    void Show(std::string_view plain);
+    QQuickItem* Item() const { return _text; }
+
+private:
+    QPointer<QQuickItem> _text;
+    QMetaProperty _property;
+    /// The item's fit, once it has one; none for an item of a fixed size.
+    QPointer<QObject> _fit;
+    bool _fits = false;
+    std::optional<std::string> _shown;
+};
+
 /// Shows plain text in the item's colour with an alpha for each character, 0 to 255; the rest are opaque.
 void SetCharacterAlphas(QQuickItem& text, std::string_view plain, std::span<const std::uint8_t> alphas);
 /// The pixel size at which a QML Text item draws its text now: the size that its fitting chose, or its font's; 0

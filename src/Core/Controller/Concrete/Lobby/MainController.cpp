@@ -334,9 +334,14 @@ void MainController::DrawVuredSchedule()
         OnVuredStateChanged(state);
 }
 
+namespace {
+
+constexpr std::int64_t Day = 86'400;
+
+} // namespace
+
 std::string MainController::VedozoTimeText(std::int64_t remaining)
 {
-    constexpr std::int64_t Day = 86'400;
     constexpr std::int64_t Hour = 3'600;
     // Days and the clock never show together.
     if (remaining >= Day)
@@ -361,7 +366,11 @@ void MainController::OnVedozoTick(std::int64_t remaining)
         view->UpdateMenuItem(_vedozoMenuItem);
         return;
     }
-    const char* label = _vedozo->IsVedozoActive() ? "maincard_timer_to_end_text" : "maincard_timer_to_start_text";
+    const bool active = _vedozo->IsVedozoActive();
+    const std::pair shown{remaining >= Day ? remaining / Day * Day : remaining, active};
+    if (std::exchange(_vedozoShown, shown) == shown)
+        return;
+    const char* label = active ? "maincard_timer_to_end_text" : "maincard_timer_to_start_text";
     _vedozoMenuItem->Duration = Format("{0}: {1}", Util::Localized(label), VedozoTimeText(remaining));
     view->UpdateMenuItem(_vedozoMenuItem);
 }
@@ -397,6 +406,8 @@ void MainController::OnLanguageChanged()
         _vuredMenuItem->Duration = Util::Localized("vured_soon");
     for (const auto& item : _menuItems)
         WriteTexts(*item);
+    // The race's countdown is written anew in the new language at its next tick.
+    _vedozoShown.reset();
     RefreshCounts();
     // The cards that count no players are not redrawn with the counts.
     if (const auto view = ViewAs<IMainView>())

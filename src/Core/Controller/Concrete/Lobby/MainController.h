@@ -196,6 +196,9 @@ private:
     std::shared_ptr<ContinuousPlayMenuItem> _continuousPlayMenuItem;
     std::shared_ptr<WatchAndPlayMenuItem> _watchAndPlayMenuItem;
     std::shared_ptr<VedozoMenuItem> _vedozoMenuItem;
+    /// What the race card's countdown was last written for: the time it shows (whole days count as their start) and
+    /// whether the race ran. A tick that shows the same is neither formatted nor drawn again; a new language clears it.
+    std::optional<std::pair<std::int64_t, bool>> _vedozoShown;
     /// A watch-and-play press found no advertisement ready and waits for the overlay's time-out.
     bool _rewardedVideoRequested = false;
     /// The current watch-and-play advertisement has granted its entry.

@@ -181,7 +181,14 @@ void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListe
         create->setVisible(false);
     else if (create)
         secondary = attach(*create, reportSecondary);
-    CardParts parts{.Item = card, .Join = &button, .Secondary = secondary, .SecondaryText = "main_create_table"};
+    CardParts parts{.Item = card,
+                    .Join = &button,
+                    .Secondary = secondary,
+                    .Players = Part(card, "playerCountLabel"),
+                    .Duration = Part(card, "durationLabel"),
+                    .LockedBadge = Part(card, "lockedBadge"),
+                    .LockedLabel = Part(card, "lockedLabel"),
+                    .SecondaryText = "main_create_table"};
     switch (type) {
     case MenuItemType::ClassicRooms:
         parts.Title = "main_classic_title", parts.Subtitle = "main_classic_subtitle",
@@ -207,8 +214,11 @@ void MainView::AttachCard(MenuItemType type, const char* field, void (IMainListe
         break;
     }
     // Only the Vured and race cards count down; the others keep the place for their buttons.
-    if (QQuickItem* duration = Part(card, "durationLabel"))
-        duration->setVisible(type == MenuItemType::Vured || type == MenuItemType::Vedozo);
+    const bool countsDown = type == MenuItemType::Vured || type == MenuItemType::Vedozo;
+    if (parts.Duration)
+        parts.Duration->setVisible(countsDown);
+    if (QQuickItem* text = Part(card, "durationTextLabel"); text && countsDown)
+        parts.Countdown.emplace(*text);
     card->setVisible(false);
     _cards[type] = std::move(parts);
 }
@@ -380,7 +390,6 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
     if (found == _cards.end() || !found->second.Item || !_shown.contains(item->Type))
         return;
     CardParts& parts = found->second;
-    QQuickItem* card = parts.Item;
     parts.Drawn = item;
     if (!IsRendering() || std::dynamic_pointer_cast<CrossPromoMenuItem>(item))
         return;
@@ -390,10 +399,7 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
     const bool locked = item->Mode == MenuItemMode::Locked;
     // The watch-and-play card tells its entries left where the others count their players; continuous play counts
     // nothing.
-    if (item->Type == MenuItemType::WatchAndPlay)
-        look.Players = item->MiddleContent;
-    else if (!item->MiddleContent.empty())
-        look.Players = Util::LocalizedFormat("players_count_card", item->MiddleContent);
+    look.Players = item->MiddleContent;
     if (const auto vured = std::dynamic_pointer_cast<VuredMenuItem>(item))
         look.Duration = vured->Duration;
     if (const auto race = std::dynamic_pointer_cast<VedozoMenuItem>(item)) {
@@ -411,14 +417,16 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
     const std::optional<CardLook> was = std::exchange(parts.Written, look);
     const auto changed = [&](auto CardLook::* field) { return !was || (*was).*field != look.*field; };
 
-    QQuickItem* players = Part(card, "playerCountLabel");
+    QQuickItem* players = parts.Players;
     if (changed(&CardLook::Players))
-        SetText(players, look.Players);
-    if (QQuickItem* duration = Part(card, "durationLabel"); duration && look.Duration && changed(&CardLook::Duration)) {
-        if (QQuickItem* text = Part(card, "durationTextLabel"))
-            Platform::SetCountdownText(*text, *look.Duration);
+        SetText(players, item->Type == MenuItemType::WatchAndPlay || look.Players.empty()
+                             ? look.Players
+                             : Util::LocalizedFormat("players_count_card", look.Players));
+    if (parts.Duration && look.Duration && changed(&CardLook::Duration)) {
+        if (parts.Countdown)
+            parts.Countdown->Show(*look.Duration);
         else
-            duration->setProperty("text", QString::fromStdString(*look.Duration));
+            parts.Duration->setProperty("text", QString::fromStdString(*look.Duration));
     }
     if (players && look.PlayersShown && changed(&CardLook::PlayersShown))
         players->setVisible(*look.PlayersShown);
@@ -434,10 +442,10 @@ void MainView::UpdateMenuItem(const MenuItemPtr& item)
         secondary->SetInteractable(look.SecondaryInteractable);
         secondary->SetActive(!locked);
     }
-    if (QQuickItem* badge = Part(card, "lockedBadge"); badge && changed(&CardLook::Locked))
-        badge->setVisible(locked);
+    if (parts.LockedBadge && changed(&CardLook::Locked))
+        parts.LockedBadge->setVisible(locked);
     if (changed(&CardLook::LockText))
-        SetText(Part(card, "lockedLabel"), look.LockText);
+        SetText(parts.LockedLabel, look.LockText);
 }
 
 } // namespace Quadrel::Core

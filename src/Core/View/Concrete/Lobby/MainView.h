@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Interface/Lobby/IMainListener.h"
 #include "Core/View/Interface/Lobby/IMainView.h"
+#include "Platform/Quick/Text.h"
 #include "Platform/Scene/IBeginDragHandler.h"
 #include "Platform/Scene/IDragHandler.h"
 #include "Platform/Scene/PointerEvent.h"
@@ -86,6 +87,7 @@ private:
     /// What a card's parts were last given to show.
     struct CardLook
     {
+        /// The players counted (the entries left, on the watch-and-play card), as the item gives them.
         std::string Players;
         std::optional<std::string> Duration;
         std::optional<bool> PlayersShown;
@@ -95,12 +97,15 @@ private:
         bool Locked = false;
         std::string LockText;
     };
-    /// A card's parts and the keys of its fixed texts.
+    /// A card's parts, looked up once, and the keys of its fixed texts.
     struct CardParts
     {
         QPointer<QQuickItem> Item;
         Handle<Engine::UiButton> Join;
         Handle<Engine::UiButton> Secondary;
+        QPointer<QQuickItem> Players, Duration, LockedBadge, LockedLabel;
+        /// The countdown's text, of a card that has one; it is told again at every tick of its count.
+        std::optional<Platform::CountdownText> Countdown;
         std::string Title, Subtitle, JoinText, SecondaryText;
         /// The item last drawn, for a change of language.
         MenuItemPtr Drawn;

@@ -781,6 +781,21 @@ TEST_F(MainScreenScheduleTest, AChangeOfLanguageWritesTheCountsAgain)
     EXPECT_EQ(View()->Redraws, redraws + 3) << "classic, special and Vured";
 }
 
+TEST_F(MainScreenScheduleTest, TheRacesCountdownOfWholeDaysIsWrittenInANewLanguageAtItsNextTick)
+{
+    Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Vedozo, 1, 0, 40)});
+    Settle();
+    ASSERT_EQ(View()->Items.size(), 1u);
+    const auto race = std::dynamic_pointer_cast<VedozoMenuItem>(View()->Items[0]);
+    ASSERT_NE(race, nullptr);
+    Vedozo->OnVedozoTick().Raise(90'061);
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
+    Settings->OnLanguageChanged.Raise();
+    Vedozo->OnVedozoTick().Raise(90'060);
+    EXPECT_EQ(race->Duration, "Opens in: 1 days ");
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("tr");
+}
+
 TEST_F(MainScreenScheduleTest, AChangeOfLanguageWritesTheLocksAndThePlaysLeftAgain)
 {
     Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Plus, 1, 5, 20),
@@ -845,7 +860,15 @@ TEST_F(MainControllerTest, TheTournamentCardCountsDownInDaysOrOnTheClockAndItsBu
         Vedozo->OnVedozoTick().Raise(remaining);
         EXPECT_EQ(item->Duration, toStart + text) << remaining;
     }
+    // A day counts whole: the ticks within it show the same and draw nothing.
+    Vedozo->OnVedozoTick().Raise(90'061);
     int redraws = View()->Redraws;
+    for (const std::int64_t remaining : {90'060, 88'000, 86'400}) {
+        Vedozo->OnVedozoTick().Raise(remaining);
+        EXPECT_EQ(View()->Redraws, redraws) << remaining;
+    }
+    Vedozo->OnVedozoTick().Raise(59);
+    redraws = View()->Redraws;
     Vedozo->OnVedozoTick().Raise(0);
     EXPECT_EQ(item->MiddleContent, "");
     EXPECT_EQ(View()->Redraws, redraws) << "an ended countdown is not redrawn";

@@ -8,7 +8,11 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Text.h"
 
+#include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -539,3 +543,43 @@ TEST_F(MainViewTest, ADragOverTheRowScrollsItsCardsEvenFromACardsButtonAndPresse
 }
 
 } // namespace
+
+TEST_F(MainViewTest, EachSecondOnlyTheCountdownsThatChangeAreLaidOutOnceEach)
+{
+    auto vured = std::make_shared<VuredMenuItem>(MenuItemType::Vured, 1);
+    auto race = std::make_shared<VedozoMenuItem>(MenuItemType::Vedozo, 2);
+    vured->MiddleContent = race->MiddleContent = "860";
+    vured->Duration = "Closes in: 05:00:10";
+    race->Duration = "Closes in: 2 days ";
+    _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 3, MenuItemMode::Enter), vured, race});
+    Await(_view->Show());
+    const auto offer = As<SpecialOfferProxyButton>(_view->SpecialOfferButton().Lock());
+    ASSERT_NE(offer, nullptr);
+    offer->SetCurrentOffer(
+        OfferData::Of({.Id = CampaignId::AutoCampaign, .ExpireTime = DateTime::Now() + TimeSpan::FromSeconds(600.5)}));
+    Step(3);
+    // Every layout of a text lays out each of its lines once.
+    std::vector<std::pair<const QQuickItem*, std::unique_ptr<QSignalSpy>>> layouts;
+    const std::function<void(QQuickItem&)> watch = [&](QQuickItem& item) {
+        if (item.metaObject()->indexOfSignal("lineLaidOut(QQuickTextLine*)") >= 0)
+            layouts.emplace_back(&item, std::make_unique<QSignalSpy>(&item, SIGNAL(lineLaidOut(QQuickTextLine*))));
+        for (QQuickItem* child : item.childItems())
+            watch(*child);
+    };
+    watch(*_view->Root());
+    for (int second = 9; second > 6; --second) {
+        // As the controller tells the cards at each tick: the same players, the race's days unchanged.
+        vured->Duration = "Closes in: 05:00:0" + std::to_string(second);
+        _view->UpdateMenuItem(vured);
+        _view->UpdateMenuItem(race);
+        AdvanceSeconds(1);
+        std::map<std::string, qsizetype> laidOut;
+        for (auto& [item, spy] : layouts)
+            if (spy->count() > 0) {
+                laidOut[item->property("text").toString().toStdString()] += spy->count();
+                spy->clear();
+            }
+        const std::map<std::string, qsizetype> expected{{vured->Duration, 1}, {offer->Duration(), 1}};
+        EXPECT_EQ(laidOut, expected) << second;
+    }
+}
