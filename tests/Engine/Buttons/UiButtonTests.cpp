@@ -2,6 +2,8 @@
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/WidgetTest.h"
 
+#include <functional>
+
 using namespace Quadrel::Engine;
 using namespace Platform;
 
@@ -151,6 +153,59 @@ TEST_F(WidgetTest, AnAnimatedButtonHidesItsEffectsWithoutStoppingThem)
     Step();
     EXPECT_TRUE(glowItem->isVisible());
     EXPECT_EQ(glow->EffectiveSorting().Layer, SortingLayer::UI);
+}
+
+// A caption alone or an icon alone stands on the face by itself, an item fewer in the drawing than in a row, and
+// where a row would put it: in the middle, a little above it, scaled down to stay within the face's margin and
+// sinking with the press; an icon with a caption stand side by side. A button without a picture leaves it out.
+TEST_F(WidgetTest, AButtonsCaptionOrIconAloneIsDrawnWithoutARowWhereTheRowWouldPutIt)
+{
+    Node& view = LoadPanel(R"(
+Item {
+    property Item captionButton: caption
+    property Item iconButton: icon
+    property Item bothButton: both
+    width: 900; height: 300
+    UiButton { id: caption; x: 0; width: 300; height: 100; faceMargin: 20; text: "A caption too long for it" }
+    UiButton { id: icon; x: 300; width: 300; height: 100; icon: "Art/Icons/Settings.svg" }
+    UiButton { id: both; x: 600; width: 300; height: 100; text: "Go"; icon: "Art/Icons/Settings.svg" }
+    UiButton { id: bare; y: 100; width: 300; height: 100; text: "Go"; sprite: "" }
+})");
+    Step();
+    const std::function<int(const QQuickItem&)> shown = [&](const QQuickItem& item) {
+        int count = 1;
+        for (const QQuickItem* child : item.childItems())
+            if (child->isVisible())
+                count += shown(*child);
+        return count;
+    };
+    // The button, its face's picture and what it shows.
+    EXPECT_EQ(shown(Item("captionButton")), 3);
+    EXPECT_EQ(shown(Item("iconButton")), 3);
+    EXPECT_EQ(shown(Item("bothButton")), 5) << "a row of the icon and the caption";
+    EXPECT_EQ(shown(*_view->Get<Visual>()->Item()->childItems().back()), 2) << "no picture to draw";
+
+    const auto faceOf = [&](const char* field) {
+        QRectF face;
+        for (const QQuickItem* child : Item(field).childItems())
+            if (child->isVisible() && !child->inherits("Platform::TintedImage"))
+                face = face.united(child->mapRectToItem(&Item(field), QRectF(0, 0, child->width(), child->height())));
+        return face;
+    };
+    for (const char* field : {"captionButton", "iconButton", "bothButton"}) {
+        SCOPED_TRACE(field);
+        const QRectF face = faceOf(field);
+        EXPECT_NEAR(face.center().x(), 150, 0.51);
+        EXPECT_NEAR(face.center().y(), 44, 0.51);
+        EXPECT_LE(face.width(), 260.01);
+    }
+    EXPECT_NEAR(faceOf("captionButton").width(), 260, 0.01) << "shrunk to its margin";
+    auto& button = UiButton::Attach(view, Item("captionButton"));
+    World().Pointer().Press(Centre(Item("captionButton")));
+    Step();
+    EXPECT_NEAR(faceOf("captionButton").center().y(), 50, 0.51) << "sunk while pressed";
+    World().Pointer().Release(Centre(Item("captionButton")));
+    static_cast<void>(button);
 }
 
 } // namespace

@@ -340,9 +340,9 @@ TEST_F(SceneDrawingTest, AButtonWhoseViewGivesItsLooksAddsNoEmptyFaceToTheDrawin
     const auto captioned = Node::Create("captioned", _canvas.get());
     captioned->Add<Visual>(MakeItem("import Widgets\nUiButton { width: 200; height: 80; text: 'Play' }"));
     Step();
-    // The button, its picture, and for a caption the face that holds it and the caption.
+    // The button, its picture, and for a caption the caption.
     EXPECT_EQ(ShownItems(*plain->Get<Visual>()->Item()), 2);
-    EXPECT_EQ(ShownItems(*captioned->Get<Visual>()->Item()), 4);
+    EXPECT_EQ(ShownItems(*captioned->Get<Visual>()->Item()), 3);
 }
 
 } // namespace
