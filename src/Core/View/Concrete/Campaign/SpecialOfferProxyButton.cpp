@@ -51,8 +51,17 @@ void SpecialOfferProxyButton::SetDrawn(bool drawn)
     _drawn = drawn;
     // The countdown has counted the present second already: it shows what it last counted.
     if (comesBack && _countdown)
+        ShowTime(_remaining + 1);
+}
+
+void SpecialOfferProxyButton::ShowTime(std::int64_t seconds)
+{
+    if (!_time)
         if (QQuickItem* duration = Part(_item, "durationText"))
-            Platform::SetCountdownText(*duration, Util::FormatFullHours(TimeSpan::FromSeconds(_remaining + 1)));
+            _time.emplace(*duration);
+    // Whole days count as hours: a day and an hour left reads 25:00:00.
+    if (_time)
+        _time->Show(Util::FormatFullHours(TimeSpan::FromSeconds(static_cast<double>(seconds))));
 }
 
 void SpecialOfferProxyButton::SetCurrentOffer(const OfferData& offer)
@@ -73,6 +82,7 @@ void SpecialOfferProxyButton::SetCampaignStatus(bool isActive, TimeSpan left)
 {
     const std::int64_t remaining = left.WholeSeconds();
     StopCountdown();
+    _time.reset();
     if (!_item)
         return;
     if (!isActive || !HasIcon(_currentOffer)) {
@@ -118,10 +128,8 @@ Platform::Routine SpecialOfferProxyButton::Countdown(SpecialOfferProxyButton* se
                 duration->setVisible(false);
             co_return;
         }
-        // Whole days count as hours: a day and an hour left reads 25:00:00.
-        if (self->_drawn && duration)
-            Platform::SetCountdownText(*duration,
-                                       Util::FormatFullHours(TimeSpan::FromSeconds(static_cast<double>(seconds))));
+        if (self->_drawn)
+            self->ShowTime(seconds);
         self->_remaining = seconds - 1;
         co_await Platform::Wait::NextWholeSecond{};
     }

@@ -2,11 +2,14 @@
 
 #include "Core/View/Interface/Campaign/ISpecialOfferButtonListener.h"
 #include "Core/View/Interface/Campaign/ISpecialOfferProxyButton.h"
+#include "Platform/Quick/Text.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/RoutineHandle.h"
 #include "Runtime/Handle.h"
 
 #include <QPointer>
+
+#include <optional>
 
 class QQuickItem;
 
@@ -44,6 +47,8 @@ private:
     void SetCampaignStatus(bool isActive, TimeSpan left);
     static Platform::Routine Countdown(SpecialOfferProxyButton* self, TimeSpan left);
     void StopCountdown();
+    /// Shows the time left on the button, through its countdown text, found once for the count.
+    void ShowTime(std::int64_t seconds);
 
     Platform::Component* _owner;
     QPointer<QQuickItem> _item;
@@ -51,6 +56,8 @@ private:
     OfferType _currentOffer = OfferType::None;
     OfferData _currentOfferData;
     Platform::RoutineHandle _countdown;
+    /// The time's text while it counts down; made again for each count, since the button writes other texts there.
+    std::optional<Platform::CountdownText> _time;
     /// The seconds left as the countdown last counted them.
     std::int64_t _remaining = 0;
     bool _drawn = true;
