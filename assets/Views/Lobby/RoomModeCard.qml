@@ -49,24 +49,21 @@ Item {
             }
         }
     }
-    // The emblem stands in what the texts and buttons leave free at the top, as large as that room allows.
-    Item {
-        id: emblemRoom
-        anchors.top: parent.top
-        anchors.topMargin: 18
-        anchors.bottom: title.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        Image {
-            id: art
-            readonly property real side: Math.max(40, Math.min(150, emblemRoom.height))
-            anchors.centerIn: parent
-            width: side
-            height: side
-            source: Qt.resolvedUrl("../../" + card.emblem)
-            sourceSize.width: side
-            sourceSize.height: side
-        }
+    // The emblem stands in the middle of what the texts and buttons leave free at the top, as large as that room
+    // allows.
+    Image {
+        id: art
+        readonly property real room: title.y - 18
+        readonly property real side: Math.max(40, Math.min(150, room))
+        // The middle of a length as an anchor finds it, which moves it by half a unit for an odd whole part.
+        function middle(length) { return Math.floor(length) % 2 ? (length + 1) / 2 : length / 2; }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 18 + middle(room) - middle(side)
+        width: side
+        height: side
+        source: Qt.resolvedUrl("../../" + card.emblem)
+        sourceSize.width: side
+        sourceSize.height: side
     }
     Label {
         id: title

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -582,4 +583,26 @@ TEST_F(MainViewTest, EachSecondOnlyTheCountdownsThatChangeAreLaidOutOnceEach)
         const std::map<std::string, qsizetype> expected{{vured->Duration, 1}, {offer->Duration(), 1}};
         EXPECT_EQ(laidOut, expected) << second;
     }
+}
+
+TEST_F(MainViewTest, ACardShowsNoItemThatDrawsNothingButItsButtons)
+{
+    _view->SetMenuItems(Entered({MenuItemType::ClassicRooms}));
+    Await(_view->Show());
+    Step();
+    QQuickItem* card = _view->Card(MenuItemType::ClassicRooms);
+    const std::set<const QQuickItem*> buttons{_view->JoinButton(MenuItemType::ClassicRooms)->Item(),
+                                              _view->SecondaryButton(MenuItemType::ClassicRooms)->Item()};
+    // Each item shown is walked at every drawing of the screen: one that only holds others is a place for nothing.
+    const std::function<void(const QQuickItem&)> expectDrawn = [&](const QQuickItem& item) {
+        for (const QQuickItem* child : item.childItems()) {
+            if (!child->isVisible())
+                continue;
+            EXPECT_TRUE(child->flags().testFlag(QQuickItem::ItemHasContents) || buttons.contains(child))
+                << child->metaObject()->className();
+            if (!buttons.contains(child))
+                expectDrawn(*child);
+        }
+    };
+    expectDrawn(*card);
 }
