@@ -115,15 +115,19 @@ Item {
             id: avatar
             x: 0; y: 0
             width: 110; height: 110
+            // The disc paints the initial into its own picture, so that a step of the turn ring round it, which
+            // repaints the whole ring's box, copies the disc and lays out no glyphs.
             RoundedPanel {
                 anchors.centerIn: parent
                 width: 96; height: 96; radius: 48
                 color: Theme.ivory
                 borderColor: seat.frameColors[Math.max(0, Math.min(4, seat.frame))]
                 borderWidth: 4
+                texts: picture.ready ? [] : [initialText]
                 Label {
+                    id: initialText
                     anchors.centerIn: parent
-                    visible: !picture.ready
+                    visible: false
                     color: Theme.textDark
                     font.pixelSize: Theme.headingSize
                     text: seat.initial
@@ -143,15 +147,17 @@ Item {
                 visible: seat.timerShown
                 tint: seat.timerColor
             }
-            // Level badge
+            // Level badge, its number painted into its picture as the disc's initial is
             RoundedPanel {
                 x: 72; y: 74
                 width: 36; height: 36; radius: 18
                 color: Theme.goldDark
                 borderColor: Theme.goldLight; borderWidth: 2
+                texts: [level]
                 Label {
                     id: level
                     anchors.centerIn: parent
+                    visible: false
                     width: parent.width
                     wrapMode: Text.NoWrap
                     font.pixelSize: 18
