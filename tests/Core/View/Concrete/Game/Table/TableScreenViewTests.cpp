@@ -281,6 +281,51 @@ TEST_F(TableScreenViewTest, TheRingsHeadAndSparksStandWhereItsStepIsAndItIsDrawn
     }
 }
 
+TEST_F(TableScreenViewTest, TheInitialAndTheLevelArePaintedByTheirPanelsSoThatTheRingsBoxHoldsNoText)
+{
+    const auto seat = LoadSeat();
+    seat->SetTimerDuration(TimeSpan::FromSeconds(20));
+    seat->StartTimer();
+    QQuickItem* avatar = Part(*seat, "avatarButton");
+    ASSERT_NE(avatar, nullptr);
+    // The ring's box, as the window last drew it: its middle holds the initial, its lower right corner the level.
+    const auto shot = [&] {
+        Step();
+        const QImage window = _window->Grab();
+        const double scale = window.width() / _window->Window().width();
+        const QRectF box = avatar->mapRectToScene(avatar->boundingRect());
+        return window.copy(QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect());
+    };
+    const auto differ = [](const QImage& one, const QImage& other, QRect part) {
+        int pixels = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                pixels += one.pixel(x, y) != other.pixel(x, y);
+        return pixels;
+    };
+    seat->FillUserData({.UserId = -2, .UserName = "", .Level = ""});
+    const QImage blank = shot();
+    seat->FillUserData({.UserId = -2, .UserName = "Bot", .Level = "17"});
+    const QImage shown = shot();
+    const QRect middle(blank.width() / 3, blank.height() / 3, blank.width() / 3, blank.height() / 3);
+    const QRect badge(blank.width() * 72 / 110, blank.height() * 74 / 110, blank.width() * 36 / 110,
+                      blank.height() * 36 / 110);
+    EXPECT_GT(differ(blank, shown, middle), 40) << "the initial shows";
+    EXPECT_GT(differ(blank, shown, badge), 20) << "and so does the level";
+
+    int texts = 0;
+    const std::function<void(const QQuickItem&)> count = [&](const QQuickItem& item) {
+        for (const QQuickItem* child : item.childItems()) {
+            if (!child->isVisible())
+                continue;
+            texts += child->inherits("QQuickText") && !child->property("text").toString().isEmpty();
+            count(*child);
+        }
+    };
+    count(*avatar);
+    EXPECT_EQ(texts, 0) << "a step of the ring, which repaints its whole box, lays out no glyphs";
+}
+
 TEST_F(TableScreenViewTest, ARingStartedOnASeatOutOfTheWindowRunsOnceTheSeatIsBack)
 {
     const auto seat = LoadSeat();
