@@ -20,11 +20,24 @@ namespace {
 struct PlacingCount
 {
     std::uint64_t Count = 0;
+    std::uint64_t Reshaped = 0;
 };
 
 std::uint64_t& PlacingsSoFar()
 {
     return Runtime::RunScoped<PlacingCount>().Count;
+}
+
+std::uint64_t& ReshapingsSoFar()
+{
+    return Runtime::RunScoped<PlacingCount>().Reshaped;
+}
+
+/// A placing that may change how large something is on the window, as well as where it lies.
+void CountReshaping()
+{
+    ++PlacingsSoFar();
+    ++ReshapingsSoFar();
 }
 
 /// Places an item by a plane transform that the scene computes.
@@ -37,8 +50,14 @@ public:
     {
         if (transform == _transform)
             return;
+        // A move alone, such as a glide's step, changes the translation and leaves every scale as it was.
+        const bool reshaped = transform.m11() != _transform.m11() || transform.m12() != _transform.m12() ||
+                              transform.m21() != _transform.m21() || transform.m22() != _transform.m22();
         _transform = transform;
-        ++PlacingsSoFar();
+        if (reshaped)
+            CountReshaping();
+        else
+            ++PlacingsSoFar();
         update();
     }
 
@@ -67,7 +86,8 @@ void Resize(QQuickItem& item, QSizeF size)
     if (item.size() == size)
         return;
     item.setSize(size);
-    ++PlacingsSoFar();
+    // What lies within may be laid out and scaled to the new size.
+    CountReshaping();
 }
 
 /// The transform with the float arithmetic's last bits taken off its scale and rotation: a product of scales that
@@ -125,6 +145,11 @@ std::uint64_t SceneItem::Placings()
     return PlacingsSoFar();
 }
 
+std::uint64_t SceneItem::Reshapings()
+{
+    return ReshapingsSoFar();
+}
+
 QQuickItem* SceneItem::RootOf(Sorting sorting) const
 {
     const auto found = _roots.find(sorting);
@@ -172,7 +197,7 @@ void SceneItem::Synchronize()
 void SceneItem::Arrange()
 {
     // Items may change parents and stacking here.
-    ++PlacingsSoFar();
+    CountReshaping();
     _shown.clear();
     std::unordered_set<QQuickItem*> shown;
     for (const Placement& placement : Scene::Current().DrawingOrder()) {

@@ -35,6 +35,9 @@ public:
     /// Grows whenever a drawing in this run of the app moves, resizes or rearranges an item: what may change how
     /// large the items inside those are on the window.
     static std::uint64_t Placings();
+    /// Grows with the placings that may change how large an item is on the window: a new scale or turn of an item,
+    /// a new size, or a rearrangement. A move alone does not count.
+    static std::uint64_t Reshapings();
 
 private:
     struct Shown

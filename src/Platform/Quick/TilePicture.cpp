@@ -69,6 +69,7 @@ struct PictureCache
     std::unordered_map<PictureKey, Kept, PictureKeyHash> Pictures;
     std::uint64_t Uses = 0;
     int Painted = 0;
+    int ScalesLookedAt = 0;
 
     /// Lets the half used longest ago go.
     void Trim()
@@ -232,9 +233,9 @@ TilePicture::TilePicture(QQuickItem* parent) : QQuickItem(parent)
     LiveTiles& live = Live();
     if (!std::exchange(live.Listening, true))
         live.WhileRunning.Add(scene.OnDraw, [&live] {
-            const std::uint64_t placings = SceneItem::Placings();
+            const std::uint64_t reshapings = SceneItem::Reshapings();
             for (TilePicture* tile : live.Tiles)
-                tile->FollowScale(placings);
+                tile->FollowScale(reshapings);
         });
     live.Tiles.push_back(this);
 }
@@ -259,20 +260,28 @@ int TilePicture::PicturesPainted()
     return Cache().Painted;
 }
 
-void TilePicture::FollowScale(std::uint64_t placings)
+int TilePicture::ScalesLookedAt()
+{
+    return Cache().ScalesLookedAt;
+}
+
+void TilePicture::FollowScale(std::uint64_t reshapings)
 {
     // A stretched tile that has rested long enough is painted at its scale in the drawing of a frame that runs anyway,
     // such as the turn ring's next step: a wake-up of its own would cost a frame and a drawing more.
     if (_stretched && Runtime::MainLoop::RealTime() - _scaledAt >= Rest.TotalSeconds())
         update();
     // A parent that is scaled does not tell the item: once the scene has placed its items for a frame, the tile looks
-    // whether its scale has changed, before that frame is drawn, if the placing moved or resized any item. Asked while
-    // drawing, a change would ask for a drawing more.
-    if (placings == _seenPlacings)
+    // whether its scale has changed, before that frame is drawn, if the placing scaled, turned, resized or rearranged
+    // any item; the steps of a glide only move one. Asked while drawing, a change would ask for a drawing more.
+    if (reshapings == _seenReshapings)
         return;
-    _seenPlacings = placings;
-    if (_inWindow && !_shownKey.isEmpty() && Scale() != _lastScale)
-        update();
+    _seenReshapings = reshapings;
+    if (_inWindow && !_shownKey.isEmpty()) {
+        ++Cache().ScalesLookedAt;
+        if (Scale() != _lastScale)
+            update();
+    }
 }
 
 void TilePicture::itemChange(ItemChange change, const ItemChangeData& data)

@@ -59,10 +59,13 @@ public:
 
     /// Pictures painted by every tile in this run of the app: what changes of looks and scale cost.
     static int PicturesPainted();
+    /// How often a tile in a window has worked out its scale on the window to follow the scene's placings: what a
+    /// frame that places items costs the tiles.
+    static int ScalesLookedAt();
     /// Asks for a drawing when the tile's scale has changed since it was last drawn, or when it has come to rest; the
-    /// scene's drawing calls it at each frame with its count of placings (`SceneItem::Placings`), read once for all the
-    /// tiles.
-    void FollowScale(std::uint64_t placings);
+    /// scene's drawing calls it at each frame with its count of the placings that may change a scale
+    /// (`SceneItem::Reshapings`), read once for all the tiles.
+    void FollowScale(std::uint64_t reshapings);
     /// Whether the tile shows a stretched picture, painted for another scale, until it rests.
     bool Stretched() const { return _stretched; }
 
@@ -157,7 +160,7 @@ private:
     double _scaledAt = 0;
     bool _stretched = false;
     Runtime::TimerId _restWake = Runtime::TimerId::None;
-    std::uint64_t _seenPlacings = 0;
+    std::uint64_t _seenReshapings = 0;
     /// Shown in a window, as far as the item's parents and its own visibility go.
     bool _inWindow = false;
 };

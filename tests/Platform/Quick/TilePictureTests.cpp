@@ -215,7 +215,7 @@ TEST_F(TilePictureTest, WhileItsScaleRunsItStretchesItsPictureAndPaintsItAnewOnc
     ExpectAlike(rested.copy(stacked.rect()), stacked, "after the glide");
 }
 
-TEST_F(TilePictureTest, ATileUnderANodeThatScalesIsPaintedAtItsNewScaleOnceItRests)
+TEST_F(TilePictureTest, ATileUnderANodeThatScalesIsPaintedAtItsNewScaleOnceItRestsAndOneThatMovesLooksAtNothing)
 {
     QQmlComponent component(&QmlEngine::Get());
     component.setData("import QtQuick\nimport Quadrel.Platform\n" + PictureTile + "number: 8; ink: '#c8322a' }", {});
@@ -230,9 +230,18 @@ TEST_F(TilePictureTest, ATileUnderANodeThatScalesIsPaintedAtItsNewScaleOnceItRes
     };
     frame();
     const int before = TilePicture::PicturesPainted();
+    // A glide's steps only move the node above: the tile need not work out its scale on the window at each.
+    const int looked = TilePicture::ScalesLookedAt();
+    for (int step = 1; step <= 5; ++step) {
+        holder->SetLocalPosition({0.1f * static_cast<float>(step), 0.05f, 0});
+        frame();
+    }
+    EXPECT_EQ(TilePicture::ScalesLookedAt(), looked) << "a move changes no scale";
+    EXPECT_EQ(TilePicture::PicturesPainted(), before);
     // Only a node above the tile's own scales.
     holder->SetLocalScale({0.55f, 0.55f, 1});
     frame();
+    EXPECT_GT(TilePicture::ScalesLookedAt(), looked);
     EXPECT_EQ(TilePicture::PicturesPainted(), before) << "stretched while its scale may still run";
     for (int rest = 0; rest < 10; ++rest)
         frame();
