@@ -8,36 +8,60 @@
 #include "Runtime/MainLoop.h"
 
 #include <QMatrix4x4>
+#include <QPointer>
 #include <QQuickTransform>
 #include <QQuickWindow>
 
 #include <cmath>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 namespace {
+
+/// The items whose new scale or turn a reshaping names, kept for a few drawings; past that, and for a new size or a
+/// rearrangement, a reshaping stands for every item.
+constexpr std::size_t ReshapedItemsKept = 64;
 
 struct PlacingCount
 {
     std::uint64_t Count = 0;
     std::uint64_t Reshaped = 0;
+    /// The last reshaping that may have changed any item, and those since that changed the items named, in order.
+    std::uint64_t Wholesale = 0;
+    std::vector<std::pair<std::uint64_t, QPointer<QQuickItem>>> Items;
 };
+
+PlacingCount& PlacingRecord()
+{
+    return Runtime::RunScoped<PlacingCount>();
+}
 
 std::uint64_t& PlacingsSoFar()
 {
-    return Runtime::RunScoped<PlacingCount>().Count;
+    return PlacingRecord().Count;
 }
 
-std::uint64_t& ReshapingsSoFar()
-{
-    return Runtime::RunScoped<PlacingCount>().Reshaped;
-}
-
-/// A placing that may change how large something is on the window, as well as where it lies.
+/// A placing that may change how large anything is on the window, as well as where it lies.
 void CountReshaping()
 {
-    ++PlacingsSoFar();
-    ++ReshapingsSoFar();
+    PlacingCount& placings = PlacingRecord();
+    ++placings.Count;
+    placings.Wholesale = ++placings.Reshaped;
+    placings.Items.clear();
+}
+
+/// A placing that may change how large `item` and what it holds are on the window.
+void CountReshaping(QQuickItem* item)
+{
+    PlacingCount& placings = PlacingRecord();
+    if (!item || placings.Items.size() >= ReshapedItemsKept) {
+        CountReshaping();
+        return;
+    }
+    ++placings.Count;
+    placings.Items.emplace_back(++placings.Reshaped, item);
 }
 
 /// Places an item by a plane transform that the scene computes.
@@ -55,7 +79,7 @@ public:
                               transform.m21() != _transform.m21() || transform.m22() != _transform.m22();
         _transform = transform;
         if (reshaped)
-            CountReshaping();
+            CountReshaping(qobject_cast<QQuickItem*>(parent()));
         else
             ++PlacingsSoFar();
         update();
@@ -147,7 +171,23 @@ std::uint64_t SceneItem::Placings()
 
 std::uint64_t SceneItem::Reshapings()
 {
-    return ReshapingsSoFar();
+    return PlacingRecord().Reshaped;
+}
+
+bool SceneItem::MayHaveReshaped(const QQuickItem& item, std::uint64_t seen)
+{
+    const PlacingCount& placings = PlacingRecord();
+    if (seen >= placings.Reshaped)
+        return false;
+    if (seen < placings.Wholesale)
+        return true;
+    for (auto entry = placings.Items.crbegin(); entry != placings.Items.crend() && entry->first > seen; ++entry) {
+        // An item that has gone since may have held this one.
+        const QQuickItem* reshaped = entry->second.data();
+        if (!reshaped || reshaped == &item || reshaped->isAncestorOf(&item))
+            return true;
+    }
+    return false;
 }
 
 QQuickItem* SceneItem::RootOf(Sorting sorting) const

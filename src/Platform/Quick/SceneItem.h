@@ -38,6 +38,9 @@ public:
     /// Grows with the placings that may change how large an item is on the window: a new scale or turn of an item,
     /// a new size, or a rearrangement. A move alone does not count.
     static std::uint64_t Reshapings();
+    /// Whether the reshapings after the count `seen` of them may have changed how large `item` is on the window: a new
+    /// scale or turn of the item or of one that holds it, or any new size or rearrangement.
+    static bool MayHaveReshaped(const QQuickItem& item, std::uint64_t seen);
 
 private:
     struct Shown

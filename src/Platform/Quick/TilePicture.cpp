@@ -15,12 +15,12 @@
 #include <QTextLayout>
 
 #include <QtMath>
-#include <utility>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -272,12 +272,13 @@ void TilePicture::FollowScale(std::uint64_t reshapings)
     if (_stretched && Runtime::MainLoop::RealTime() - _scaledAt >= Rest.TotalSeconds())
         update();
     // A parent that is scaled does not tell the item: once the scene has placed its items for a frame, the tile looks
-    // whether its scale has changed, before that frame is drawn, if the placing scaled, turned, resized or rearranged
-    // any item; the steps of a glide only move one. Asked while drawing, a change would ask for a drawing more.
+    // whether its scale has changed, before that frame is drawn, if the placing scaled or turned the tile or an item
+    // that holds it, or resized or rearranged any item: a glide's steps move one tile, and scale that one alone.
+    // Asked while drawing, a change would ask for a drawing more.
     if (reshapings == _seenReshapings)
         return;
-    _seenReshapings = reshapings;
-    if (_inWindow && !_shownKey.isEmpty()) {
+    const std::uint64_t seen = std::exchange(_seenReshapings, reshapings);
+    if (_inWindow && !_shownKey.isEmpty() && SceneItem::MayHaveReshaped(*this, seen)) {
         ++Cache().ScalesLookedAt;
         if (Scale() != _lastScale)
             update();

@@ -215,14 +215,19 @@ TEST_F(TilePictureTest, WhileItsScaleRunsItStretchesItsPictureAndPaintsItAnewOnc
     ExpectAlike(rested.copy(stacked.rect()), stacked, "after the glide");
 }
 
-TEST_F(TilePictureTest, ATileUnderANodeThatScalesIsPaintedAtItsNewScaleOnceItRestsAndOneThatMovesLooksAtNothing)
+TEST_F(TilePictureTest, ATileUnderANodeThatScalesIsPaintedAtItsNewScaleOnceItRestsAndTheOthersLookAtNothing)
 {
     QQmlComponent component(&QmlEngine::Get());
     component.setData("import QtQuick\nimport Quadrel.Platform\n" + PictureTile + "number: 8; ink: '#c8322a' }", {});
     auto* item = qobject_cast<QQuickItem*>(component.create());
     ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    auto* beside = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(beside, nullptr);
     const auto holder = Node::Create("holder");
     Node::Create("tile", holder.get())->Add<Visual>(item);
+    const auto other = Node::Create("other");
+    other->SetLocalPosition({-3, 0, 0});
+    other->Add<Visual>(beside);
     const Vector2 middle = World().MainCamera().WorldToScreen({});
     const auto frame = [&] {
         Step();
@@ -238,10 +243,10 @@ TEST_F(TilePictureTest, ATileUnderANodeThatScalesIsPaintedAtItsNewScaleOnceItRes
     }
     EXPECT_EQ(TilePicture::ScalesLookedAt(), looked) << "a move changes no scale";
     EXPECT_EQ(TilePicture::PicturesPainted(), before);
-    // Only a node above the tile's own scales.
+    // Only a node above the tile's own scales: the tile beside it need not look.
     holder->SetLocalScale({0.55f, 0.55f, 1});
     frame();
-    EXPECT_GT(TilePicture::ScalesLookedAt(), looked);
+    EXPECT_EQ(TilePicture::ScalesLookedAt(), looked + 1) << "only the tile under the scaled node looks";
     EXPECT_EQ(TilePicture::PicturesPainted(), before) << "stretched while its scale may still run";
     for (int rest = 0; rest < 10; ++rest)
         frame();
