@@ -8,14 +8,94 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <execinfo.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
 namespace Bench {
+namespace {
+
+using Runtime::TimerId;
+using Runtime::TimeSpan;
+
+/// How many calls a recorded cause keeps, the recorder's own included.
+constexpr int CauseDepth = 20;
+
+} // namespace
+
+/// Watches the loop: notes the calls behind the first post, each timer and the earliest asked-for moment, and at each
+/// frame keeps those of the work that made it due.
+class CauseRecorder final : public Runtime::MainLoop::IWatcher
+{
+public:
+    void Posted(bool first) override
+    {
+        if (!first)
+            return;
+        std::vector<void*> calls = Calls();
+        const std::scoped_lock lock(_mutex);
+        _postedBy = std::move(calls);
+    }
+
+    void Scheduled(TimerId id, TimeSpan due) override
+    {
+        std::vector<void*> calls = Calls();
+        const std::scoped_lock lock(_mutex);
+        _scheduledBy[id] = {due, std::move(calls)};
+    }
+
+    void Asked(TimeSpan) override
+    {
+        std::vector<void*> calls = Calls();
+        const std::scoped_lock lock(_mutex);
+        _askedBy = std::move(calls);
+    }
+
+    void FrameStarts(const FrameStart& start) override
+    {
+        const std::scoped_lock lock(_mutex);
+        _cause.clear();
+        if (start.Posted) {
+            _cause = std::move(_postedBy);
+        } else if (start.Timer != TimerId::None) {
+            if (const auto found = _scheduledBy.find(start.Timer); found != _scheduledBy.end())
+                _cause = found->second.second;
+        } else if (start.Asked) {
+            _cause = _askedBy;
+        }
+        _postedBy.clear();
+        if (start.Asked)
+            _askedBy.clear();
+        // Every timer due by now runs in this frame; one taken back before then is forgotten when its moment passes.
+        std::erase_if(_scheduledBy, [&](const auto& timer) { return timer.second.first <= start.Now; });
+    }
+
+    std::vector<void*> Cause() const
+    {
+        const std::scoped_lock lock(_mutex);
+        return _cause;
+    }
+
+private:
+    static std::vector<void*> Calls()
+    {
+        std::vector<void*> calls(CauseDepth);
+        calls.resize(static_cast<std::size_t>(backtrace(calls.data(), CauseDepth)));
+        return calls;
+    }
+
+    mutable std::mutex _mutex;
+    std::vector<void*> _postedBy;
+    std::vector<void*> _askedBy;
+    std::unordered_map<TimerId, std::pair<TimeSpan, std::vector<void*>>> _scheduledBy;
+    std::vector<void*> _cause;
+};
+
 namespace {
 
 /// The calls of a recorded cause that say nothing of it: the recording, the loop's own entry points, and the wrappers
@@ -23,7 +103,7 @@ namespace {
 bool SaysNothing(const std::string& name)
 {
     for (const char* plumbing :
-         {"RecordCause", "Runtime::MainLoop::", "std::function", "std::_Function", "?", "Runtime::Guarded",
+         {"CauseRecorder", "Runtime::MainLoop::", "std::function", "std::_Function", "?", "Runtime::Guarded",
           "Runtime::Detail::", "Runtime::TaskCompletionSource", "Runtime::Event", "Runtime::Weak", "__invoke"})
         if (name.find(plumbing) != std::string::npos)
             return true;
@@ -77,9 +157,9 @@ bool FrameCauses::Asked()
     return qEnvironmentVariableIsSet("QUADREL_BENCH_FRAMES");
 }
 
-FrameCauses::FrameCauses(QQuickWindow& window) : _window(window)
+FrameCauses::FrameCauses(QQuickWindow& window) : _window(window), _recorder(std::make_shared<CauseRecorder>())
 {
-    Runtime::MainLoop::RecordFrameCauses(true);
+    Runtime::MainLoop::Watch(_recorder);
     _listeners.Add(Runtime::MainLoop::Current().OnUpdate, [this] { OnFrame(); });
     _drawing = QObject::connect(&_window, &QQuickWindow::afterRendering, &_window, [this] { ++_draws; });
 }
@@ -87,13 +167,13 @@ FrameCauses::FrameCauses(QQuickWindow& window) : _window(window)
 FrameCauses::~FrameCauses()
 {
     QObject::disconnect(_drawing);
-    Runtime::MainLoop::RecordFrameCauses(false);
+    Runtime::MainLoop::Watch(nullptr);
 }
 
 void FrameCauses::OnFrame()
 {
     CloseFrame();
-    _open = {Runtime::MainLoop::FrameCause(), Platform::Scene::Current().NextFrameAskedBy()};
+    _open = {_recorder->Cause(), Platform::Scene::Current().NextFrameAskedBy()};
     _frameOpen = true;
     _drawsAtOpen = _draws;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@
 class QQuickWindow;
 
 namespace Bench {
+
+class CauseRecorder;
 
 /// The frames of a measured span, counted by what made each of them due (the calls that led to the post, timer or
 /// asked-for moment that came first), and of those the frames after which the window drew nothing. On while
@@ -44,6 +47,7 @@ private:
     Runtime::Subscriptions _listeners;
     QQuickWindow& _window;
     QMetaObject::Connection _drawing;
+    std::shared_ptr<CauseRecorder> _recorder;
     /// The calls, and the component whose update the scene asked the frame for.
     using Cause = std::pair<std::vector<void*>, const std::type_info*>;
     std::map<Cause, Tally> _byCause;

@@ -4,8 +4,6 @@
 #include "Runtime/TaskState.h"
 #include "Runtime/WorkerPool.h"
 
-#include <execinfo.h>
-
 #include <algorithm>
 #include <map>
 #include <thread>
@@ -20,21 +18,6 @@ constexpr int WorkerCount = 3;
 std::mutex loopMutex;
 std::atomic<MainLoop*> current = nullptr;
 thread_local bool onMainThread = false;
-std::atomic<bool> recordingCauses = false;
-
-/// How many calls a recorded cause keeps, the recording itself included.
-constexpr int CauseDepth = 16;
-
-/// The calls that led here, when causes are recorded.
-std::vector<void*> RecordCause()
-{
-    if (!recordingCauses.load(std::memory_order_relaxed))
-        return {};
-    std::vector<void*> calls(CauseDepth);
-    calls.resize(static_cast<std::size_t>(backtrace(calls.data(), CauseDepth)));
-    return calls;
-}
-
 class RunScope
 {
 public:
@@ -88,12 +71,7 @@ struct MainLoop::State
     std::vector<Action> Posted;
     /// The earliest moment on the clock that a frame was asked for, and whether a frame is running now.
     std::optional<TimeSpan> Asked;
-    /// What led to the first post, to each timer and to the earliest asked-for moment, and what made this frame due,
-    /// while causes are recorded.
-    std::vector<void*> PostedBy;
-    std::vector<void*> AskedBy;
-    std::unordered_map<TimerId, std::vector<void*>> ScheduledBy;
-    std::vector<void*> Cause;
+    std::shared_ptr<IWatcher> Watcher;
     bool InFrame = false;
     Action Wake;
     Timers Due;
@@ -109,7 +87,6 @@ struct MainLoop::State
 
     Action TakeTimer(TimerId id)
     {
-        ScheduledBy.erase(id);
         const auto due = DueTimes.extract(id);
         return due ? std::move(Due.extract({due.mapped(), id}).mapped()) : nullptr;
     }
@@ -140,7 +117,6 @@ struct MainLoop::State
         const std::scoped_lock lock(loopMutex);
         timers.swap(Due);
         DueTimes.clear();
-        ScheduledBy.clear();
         return !posted.empty() || !timers.empty();
     }
 };
@@ -192,16 +168,22 @@ bool MainLoop::IsMainThread()
 void MainLoop::Post(Action action)
 {
     Action wake;
-    std::vector<void*> cause = RecordCause();
+    std::shared_ptr<IWatcher> watcher;
+    bool first = false;
     {
         const std::scoped_lock lock(loopMutex);
         if (MainLoop* loop = current) {
-            if (loop->_state->Posted.empty())
-                loop->_state->PostedBy = std::move(cause);
-            loop->_state->Posted.push_back(std::move(action));
-            wake = loop->_state->WakeUnlessInFrame();
+            State& state = *loop->_state;
+            if (state.Watcher) {
+                watcher = state.Watcher;
+                first = state.Posted.empty();
+            }
+            state.Posted.push_back(std::move(action));
+            wake = state.WakeUnlessInFrame();
         }
     }
+    if (watcher)
+        watcher->Posted(first);
     if (wake)
         wake();
 }
@@ -217,8 +199,9 @@ void MainLoop::Invoke(Action action)
 TimerId MainLoop::Schedule(TimeSpan delay, Action action)
 {
     TimerId id;
+    TimeSpan due;
     Action wake;
-    std::vector<void*> cause = RecordCause();
+    std::shared_ptr<IWatcher> watcher;
     {
         const std::scoped_lock lock(loopMutex);
         MainLoop* loop = current;
@@ -226,13 +209,15 @@ TimerId MainLoop::Schedule(TimeSpan delay, Action action)
             return TimerId::None;
         State& state = *loop->_state;
         id = TimerId{++state.LastTimer};
-        const TimeSpan due = state.Source->Elapsed() + delay;
+        due = state.Source->Elapsed() + delay;
         state.Due.emplace(std::pair(due, id), std::move(action));
         state.DueTimes.emplace(id, due);
-        if (!cause.empty())
-            state.ScheduledBy.emplace(id, std::move(cause));
+        if (state.Watcher)
+            watcher = state.Watcher;
         wake = state.WakeUnlessInFrame();
     }
+    if (watcher)
+        watcher->Scheduled(id, due);
     if (wake)
         wake();
     return id;
@@ -261,20 +246,24 @@ void MainLoop::RequestFrame()
 void MainLoop::RequestFrameIn(TimeSpan delay)
 {
     Action wake;
-    std::vector<void*> cause = RecordCause();
+    std::shared_ptr<IWatcher> watcher;
+    TimeSpan due;
     {
         const std::scoped_lock lock(loopMutex);
         MainLoop* loop = current;
         if (!loop)
             return;
         State& state = *loop->_state;
-        const TimeSpan due = state.Source->Elapsed() + std::max(delay, TimeSpan::Zero());
+        due = state.Source->Elapsed() + std::max(delay, TimeSpan::Zero());
         if (state.Asked && *state.Asked <= due)
             return;
         state.Asked = due;
-        state.AskedBy = std::move(cause);
+        if (state.Watcher)
+            watcher = state.Watcher;
         wake = state.WakeUnlessInFrame();
     }
+    if (watcher)
+        watcher->Asked(due);
     if (wake)
         wake();
 }
@@ -311,25 +300,25 @@ void MainLoop::RunFrame(std::optional<TimeSpan> afterIdle)
     state.RealDelta = step;
     state.GameTime = state.GameTime.load() + slept + std::min(step, MaxFrameTime);
     ++state.Frames;
+    std::shared_ptr<IWatcher> watcher;
+    IWatcher::FrameStart start{.Now = now};
     {
         const std::scoped_lock lock(loopMutex);
         state.InFrame = true;
-        state.Cause.clear();
-        if (!state.Posted.empty())
-            state.Cause = std::move(state.PostedBy);
-        else if (!state.Due.empty() && state.Due.begin()->first.first <= now) {
-            const auto found = state.ScheduledBy.find(state.Due.begin()->first.second);
-            if (found != state.ScheduledBy.end())
-                state.Cause = found->second;
-        } else if (state.Asked && *state.Asked <= now)
-            state.Cause = std::move(state.AskedBy);
-        state.PostedBy.clear();
         // What was asked for this frame or earlier is served by it; what is asked for later stands.
-        if (state.Asked && *state.Asked <= now) {
+        const bool asked = state.Asked && *state.Asked <= now;
+        if (asked)
             state.Asked.reset();
-            state.AskedBy.clear();
+        if (state.Watcher) {
+            watcher = state.Watcher;
+            start.Posted = !state.Posted.empty();
+            if (!state.Due.empty() && state.Due.begin()->first.first <= now)
+                start.Timer = state.Due.begin()->first.second;
+            start.Asked = asked;
         }
     }
+    if (watcher)
+        watcher->FrameStarts(start);
 
     for (Action& action : state.TakePosted())
         Guarded(std::exchange(action, nullptr));
@@ -341,16 +330,12 @@ void MainLoop::RunFrame(std::optional<TimeSpan> afterIdle)
     state.InFrame = false;
 }
 
-void MainLoop::RecordFrameCauses(bool on)
+void MainLoop::Watch(std::shared_ptr<IWatcher> watcher)
 {
-    recordingCauses = on;
-}
-
-std::vector<void*> MainLoop::FrameCause()
-{
+    State& state = *Current()._state;
+    // The one put off is let go outside the lock.
     const std::scoped_lock lock(loopMutex);
-    const MainLoop* loop = current;
-    return loop ? loop->_state->Cause : std::vector<void*>{};
+    std::swap(state.Watcher, watcher);
 }
 
 void MainLoop::WaitForWorkers()

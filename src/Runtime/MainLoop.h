@@ -62,13 +62,35 @@ public:
     /// host then looks at `NextFrameDue` again. It must not run the frame inside the call.
     void SetWake(Action wake);
 
-    /// While on, each post, timer and asked-for moment notes the calls that led to it (a few return addresses), and
-    /// each frame keeps those of the work that made it due (`FrameCause`): for measuring where frames come from.
-    /// Off, it costs a test of a flag.
-    static void RecordFrameCauses(bool on);
-    /// The calls, innermost first, that made the running frame due: the first post, the earliest due timer, or the
-    /// earliest asked-for moment, in that order. Empty when nothing was recorded, or the host ran a frame unasked.
-    static std::vector<void*> FrameCause();
+    /// Told where the loop's work comes from, for measuring where frames come from; the loop keeps nothing of it.
+    /// Posts, timers and asked-for moments are told on the thread that makes them, just after the loop has taken
+    /// them; the start of a frame on the main thread, before anything of it runs. It must not call the loop back.
+    class IWatcher
+    {
+    public:
+        /// What a frame serves, on the loop's clock: in that order, the first of these made it due.
+        struct FrameStart
+        {
+            TimeSpan Now;
+            /// Posts wait for it.
+            bool Posted = false;
+            /// The earliest timer due in it, if any.
+            TimerId Timer = TimerId::None;
+            /// It serves the earliest moment asked for, which is thus forgotten.
+            bool Asked = false;
+        };
+
+        virtual ~IWatcher() = default;
+        /// `first`: nothing else was posted for the next frame.
+        virtual void Posted(bool first) = 0;
+        virtual void Scheduled(TimerId id, TimeSpan due) = 0;
+        /// Only for a moment earlier than any asked for so far.
+        virtual void Asked(TimeSpan due) = 0;
+        virtual void FrameStarts(const FrameStart& start) = 0;
+    };
+
+    /// Installs `watcher` on the running loop, or takes it off with null. Main thread.
+    static void Watch(std::shared_ptr<IWatcher> watcher);
 
     /// Blocks until the workers have nothing left to do, which makes a stepped run repeatable.
     void WaitForWorkers();

@@ -1,47 +1,61 @@
 #include "Support/LoopTest.h"
 
-#include <algorithm>
-#include <functional>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
 
 using MainLoopTest = LoopTest;
 
-/// Runs `ask` and gives the address in the caller that `ask`'s calls pass through, which its recorded cause holds.
-[[gnu::noinline]] void* Asking(const std::function<void()>& ask)
+/// Writes down what the loop tells it, one line a call.
+class TellingWatcher final : public MainLoop::IWatcher
 {
-    ask();
-    return __builtin_return_address(0);
-}
+public:
+    std::vector<std::string> Told;
 
-bool Holds(const std::vector<void*>& cause, void* call)
-{
-    return std::ranges::find(cause, call) != cause.end();
-}
+    void Posted(bool first) override { Told.push_back(first ? "first post" : "post"); }
+    void Scheduled(TimerId id, TimeSpan due) override
+    {
+        Told.push_back("timer " + std::to_string(static_cast<std::uint64_t>(id)) + " at " +
+                       std::to_string(due.TotalMilliseconds()));
+    }
+    void Asked(TimeSpan due) override { Told.push_back("asked at " + std::to_string(due.TotalMilliseconds())); }
+    void FrameStarts(const FrameStart& start) override
+    {
+        Told.push_back(std::string("frame:") + (start.Posted ? " posted" : "") +
+                       (start.Timer != TimerId::None
+                            ? " timer " + std::to_string(static_cast<std::uint64_t>(start.Timer))
+                            : std::string()) +
+                       (start.Asked ? " asked" : ""));
+    }
+};
 
-TEST_F(MainLoopTest, WhileAskedEachFrameNamesTheCallsBehindThePostTimerOrMomentThatMadeItDue)
+TEST_F(MainLoopTest, AWatcherIsToldOfEachPostTimerAndEarliestMomentAndOfWhatEachFrameServes)
 {
+    const auto watcher = std::make_shared<TellingWatcher>();
+    MainLoop::Watch(watcher);
+    const double start = _clock->Elapsed().TotalMilliseconds();
+    const auto at = [&](double ms) { return std::to_string(start + ms); };
+
+    MainLoop::Post([] {});
+    MainLoop::Post([] {});
+    MainLoop::RequestFrameIn(TimeSpan::FromSeconds(2));
+    const TimerId timer = MainLoop::Schedule(TimeSpan::FromSeconds(1), [] {});
+    MainLoop::RequestFrameIn(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1.5)), 2);
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 1);
+    Step();
+    const std::string id = std::to_string(static_cast<std::uint64_t>(timer));
+    EXPECT_THAT(watcher->Told,
+                testing::ElementsAre("first post", "post", "asked at " + at(2000), "timer " + id + " at " + at(1000),
+                                     "frame: posted", "frame: timer " + id, "frame: asked", "frame:"))
+        << "a later moment than one already asked for is not told";
+
+    MainLoop::Watch(nullptr);
     MainLoop::Post([] {});
     Step();
-    EXPECT_TRUE(MainLoop::FrameCause().empty()) << "nothing is recorded unless asked";
-
-    MainLoop::RecordFrameCauses(true);
-    void* posting = Asking([] { MainLoop::Post([] {}); });
-    Step();
-    EXPECT_TRUE(Holds(MainLoop::FrameCause(), posting));
-
-    void* scheduling = Asking([] { MainLoop::Schedule(TimeSpan::FromSeconds(1), [] {}); });
-    void* asking = Asking([] { MainLoop::RequestFrameIn(TimeSpan::FromSeconds(2)); });
-    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1.5)), 1);
-    EXPECT_TRUE(Holds(MainLoop::FrameCause(), scheduling)) << "the timer came first";
-    EXPECT_FALSE(Holds(MainLoop::FrameCause(), asking));
-    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 1);
-    EXPECT_TRUE(Holds(MainLoop::FrameCause(), asking)) << "then the moment asked for";
-
-    Step();
-    EXPECT_TRUE(MainLoop::FrameCause().empty()) << "a frame that nothing asked for has no cause";
-    MainLoop::RecordFrameCauses(false);
+    EXPECT_EQ(watcher->Told.size(), 8U) << "a watcher taken off is told nothing more";
 }
 
 } // namespace
