@@ -98,8 +98,13 @@ void DesktopSession::StartFrames()
     _timer->setSingleShot(true);
     QObject::connect(_timer.get(), &QTimer::timeout, [this] { RunPlannedFrame(); });
     _lastFrame = _clock->Elapsed() - FrameInterval();
-    // Work that comes in while the timer sleeps, from any thread, sets it again on the main thread.
+    // Work that comes in while the timer sleeps sets it again: at once on the main thread, where it most often comes
+    // from (a socket's signal, input, a pulse), and through Qt's queue from any other, once until the queue is served.
     _loop->SetWake([this] {
+        if (MainLoop::IsMainThread()) {
+            PlanNextFrame();
+            return;
+        }
         if (_wakePosted.exchange(true))
             return;
         QMetaObject::invokeMethod(
@@ -124,8 +129,13 @@ void DesktopSession::PlanNextFrame()
     const TimeSpan interval = FrameInterval();
     const TimeSpan next = _lastFrame + interval;
     const TimeSpan at = std::max(*due, next);
+    // New work moves the frame only ever earlier: a timer already set for the moment stands, so that a burst of posts
+    // between two frames does not take it down and set it up again each time.
+    if (_timer->isActive() && _plannedAt <= at)
+        return;
     if (at > next)
         _sleeping = true;
+    _plannedAt = at;
     // Rounded up: a frame that comes early finds its work not yet due.
     _timer->start(TimerWait(at, _clock->Elapsed()));
 }

@@ -73,6 +73,8 @@ private:
     Subscriptions _applicationListeners;
     /// The clock's reading at the start of the last frame that the timer ran.
     TimeSpan _lastFrame;
+    /// The moment on the clock that the timer is set for, while it is.
+    TimeSpan _plannedAt;
     /// The timer waits past the next frame at the game's rate: the frames in between have nothing to do.
     bool _sleeping = false;
     std::atomic<bool> _wakePosted = false;

@@ -9,7 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
 #include <fstream>
+#include <thread>
 
 using namespace Platform;
 using testing::HasSubstr;
@@ -67,6 +70,34 @@ TEST_F(DesktopSessionTest, AQuitThatTheGameAsksForEndsTheEventLoop)
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(session.Exec(), 0);
     EXPECT_TRUE(Get<Application>().IsQuitRequested());
+}
+
+TEST_F(DesktopSessionTest, WorkPostedBetweenFramesOnTheMainThreadSetsTheFrameAtOnceAndFromAnotherThreadThroughTheQueue)
+{
+    DesktopSession session({.DataFolder = _folder.Path()}, std::make_shared<SteppedClock>());
+    session.StartFrames();
+    const auto runUntil = [](const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return done();
+    };
+    int ran = 0;
+    MainLoop::Post([&] { ++ran; });
+    ASSERT_TRUE(runUntil([&] { return ran == 1; }));
+    EventCounter queued(QEvent::MetaCall);
+    QCoreApplication::instance()->installEventFilter(&queued);
+
+    for (int post = 0; post < 3; ++post)
+        MainLoop::Post([&] { ++ran; });
+    EXPECT_TRUE(runUntil([&] { return ran == 4; }));
+    EXPECT_EQ(queued.Count, 0) << "the frame's timer is set without a queued call";
+
+    std::thread([&] { MainLoop::Post([&] { ++ran; }); }).join();
+    EXPECT_TRUE(runUntil([&] { return ran == 5; }));
+    EXPECT_EQ(queued.Count, 1);
+    QCoreApplication::instance()->removeEventFilter(&queued);
 }
 
 TEST_F(DesktopSessionTest, ADamagedSettingsFileStopsTheStartWithAMessageThatNamesIt)

@@ -31,6 +31,25 @@ PictureDifference Compare(const QImage& picture, const QImage& other, int tolera
 /// pixel for pixel, or an opaque fill, alone.
 long WaitsWhile(const std::function<void()>& draw);
 
+/// Counts the events of one type that Qt delivers to the objects that it is installed on as a filter.
+class EventCounter final : public QObject
+{
+public:
+    explicit EventCounter(QEvent::Type type) : _type(type) {}
+
+    int Count = 0;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == _type)
+            ++Count;
+        return QObject::eventFilter(receiver, event);
+    }
+
+private:
+    QEvent::Type _type;
+};
+
 /// A scene in an offscreen window drawn by the software renderer, on the stepped clock. Each frame also handles
 /// Qt's pending events.
 class QuickTest : public SceneTest
