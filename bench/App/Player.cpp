@@ -6,6 +6,7 @@
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/TileView.h"
 #include "Core/View/Concrete/Startup/GameScene.h"
+#include "Platform/Quick/DesktopApp.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QEventLoop>
@@ -55,6 +56,8 @@ QGuiApplication& Gui()
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", InRealWindow() ? "xcb" : "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    // As the app does.
+    Platform::ChooseQtDefaults();
     static auto* application = new QGuiApplication(argc, argv);
     return *application;
 }

@@ -16,11 +16,20 @@
 
 namespace Platform {
 
-int RunDesktopApp(int argc, char** argv, FirstScene scene)
+void ChooseQtDefaults()
 {
     // Without a real GPU the software renderer is the one that keeps up.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Our frames come at most sixty a second and gather their changes themselves: the window's own wait for more
+    // changes after an update is asked for only puts off the drawing, by a wake-up of its own.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
+int RunDesktopApp(int argc, char** argv, FirstScene scene)
+{
+    ChooseQtDefaults();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Quadrel");
     QGuiApplication::setDesktopFileName("quadrel");
