@@ -7,8 +7,9 @@ Item {
     id: frame
     default property alias content: inside.data
     // Whether the face covers what changes behind it, such as a countdown of the screen beneath, so that it is not
-    // drawn again. Off unless a popup asks: what lies beneath the face's edge is then drawn in pieces, and a stretched
-    // picture there, such as the rack's, takes its end columns a little differently.
+    // drawn again, and a countdown wholly beneath it is written only once the face leaves it. Off unless a popup
+    // asks: what lies beneath the face's edge is then drawn in pieces, and a stretched picture there, such as the
+    // rack's, takes its end columns a little differently.
     property bool covering: false
     implicitWidth: 760
     implicitHeight: 420

@@ -1,5 +1,6 @@
 #include "Platform/Quick/RoundedPanel.h"
 
+#include "Platform/Quick/Covers.h"
 #include "Platform/Quick/SceneItem.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/WindowPixels.h"
@@ -28,6 +29,15 @@ RoundedPanel::RoundedPanel(QQuickItem* parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
     setAntialiasing(true);
     connect(this, &QQuickItem::opacityChanged, this, &RoundedPanel::FollowOpacity);
+    connect(this, &QQuickItem::scaleChanged, this, &RoundedPanel::TellCover);
+    connect(this, &QQuickItem::rotationChanged, this, &RoundedPanel::TellCover);
+    connect(this, &QQuickItem::zChanged, this, &RoundedPanel::Restack);
+}
+
+RoundedPanel::~RoundedPanel()
+{
+    if (_coverTold)
+        Covers::Set(*this, QRectF());
 }
 
 void RoundedPanel::Register()
@@ -141,6 +151,28 @@ void RoundedPanel::Restyle()
 {
     _stale = true;
     update();
+    TellCover();
+}
+
+void RoundedPanel::Restack()
+{
+    // The same part of the scene may now lie over other items, or beneath them.
+    if (std::exchange(_coverTold, false))
+        Covers::Set(*this, QRectF());
+    TellCover();
+}
+
+void RoundedPanel::TellCover()
+{
+    if (!_covering && !_coverTold)
+        return;
+    QRectF scene;
+    if (_covering && _shownPart.isEmpty() && window() && isVisible() && width() > 0 && height() > 0 && Unfaded())
+        if (const qreal pixels = Placement().first; pixels > 0)
+            if (const std::optional<QRectF> middle = OpaqueMiddle(pixels))
+                scene = mapRectToScene(*middle);
+    _coverTold = !scene.isEmpty();
+    Covers::Set(*this, scene);
 }
 
 void RoundedPanel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -148,8 +180,10 @@ void RoundedPanel::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         Restyle();
-    if (newGeometry.topLeft() != oldGeometry.topLeft())
+    if (newGeometry.topLeft() != oldGeometry.topLeft()) {
         _moved = true;
+        TellCover();
+    }
 }
 
 void RoundedPanel::itemChange(ItemChange change, const ItemChangeData& value)
@@ -157,6 +191,8 @@ void RoundedPanel::itemChange(ItemChange change, const ItemChangeData& value)
     QQuickItem::itemChange(change, value);
     if (change == ItemParentHasChanged)
         Watch();
+    if (change == ItemVisibleHasChanged)
+        TellCover();
     if (change != ItemSceneChange)
         return;
     disconnect(_synchronizing);
@@ -199,6 +235,7 @@ void RoundedPanel::Watch()
         _watching.push_back(connect(up, &QQuickItem::transformOriginChanged, this, &RoundedPanel::MarkMoved));
         _watching.push_back(connect(up, &QQuickItem::opacityChanged, this, &RoundedPanel::FollowOpacity));
         _watching.push_back(connect(up, &QQuickItem::parentChanged, this, &RoundedPanel::Watch));
+        _watching.push_back(connect(up, &QQuickItem::zChanged, this, &RoundedPanel::Restack));
         // A transform of QML's (a `Translate`, a `Scale`) tells of its change by a signal of its own type.
         const QQmlListReference transforms(up, "transform");
         for (qsizetype index = 0; index < transforms.count(); ++index) {
@@ -211,17 +248,21 @@ void RoundedPanel::Watch()
                     _watching.push_back(QMetaObject::connect(transform, method, this, moved));
         }
     }
+    Restack();
 }
 
 void RoundedPanel::MarkMoved()
 {
     _moved = true;
+    TellCover();
 }
 
 void RoundedPanel::FollowOpacity()
 {
-    if (_covering)
-        update();
+    if (!_covering)
+        return;
+    update();
+    TellCover();
 }
 
 std::pair<qreal, QPointF> RoundedPanel::Placement() const

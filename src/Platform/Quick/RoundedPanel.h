@@ -47,7 +47,8 @@ class RoundedPanel : public QQuickItem
     /// beneath, so that a change there, which nobody sees, is not painted: for a large opaque panel over things that
     /// change, such as a popup's face over the screen behind it. Drawn beneath the pictures as a plain opaque
     /// rectangle, which they paint over pixel for pixel, and only while nothing above fades the panel: through a
-    /// see-through panel the rectangle would show.
+    /// see-through panel the rectangle would show. The panel tells `Covers` of that middle while it covers, so that a
+    /// countdown beneath it waits for it to leave.
     Q_PROPERTY(bool covering READ Covering WRITE SetCovering NOTIFY coveringChanged)
     /// QML Text items painted into the panel's picture over its fill, each where it lies over the panel, as the window
     /// would draw them (see `PaintText`): for a panel whose picture stands in for its labels too, while the texts
@@ -62,6 +63,7 @@ class RoundedPanel : public QQuickItem
 
 public:
     explicit RoundedPanel(QQuickItem* parent = nullptr);
+    ~RoundedPanel() override;
 
     /// Makes the type known to QML, once.
     static void Register();
@@ -123,6 +125,11 @@ private:
     Q_SLOT void MarkMoved();
     /// The panel's or a parent's opacity changed: a covering panel covers only while nothing fades it.
     Q_SLOT void FollowOpacity();
+    /// Tells `Covers` what a covering panel's face hides of the scene now: the opaque middle while the panel is
+    /// shown whole and unfaded, nothing otherwise.
+    Q_SLOT void TellCover();
+    /// The panel or a parent went to another place in the drawing's order: what its face hides is told again.
+    Q_SLOT void Restack();
     /// Sets a measure or a colour of the looks; a new one repaints the picture and is told of.
     template <class T> void SetLook(T& field, const T& value, void (RoundedPanel::*changed)())
     {
@@ -177,6 +184,8 @@ private:
     bool _rimOnly = false;
     bool _inBands = false;
     bool _covering = false;
+    /// Whether `Covers` holds a face of the panel's now.
+    bool _coverTold = false;
     QRectF _shownPart;
     std::vector<QPointer<QQuickItem>> _texts;
     /// What repaints the picture when a text or an item between it and the panel changes.

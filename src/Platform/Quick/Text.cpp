@@ -1,5 +1,6 @@
 #include "Platform/Quick/Text.h"
 
+#include "Platform/Quick/Covers.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Text/RichText.h"
 #include "Runtime/Console.h"
@@ -166,7 +167,22 @@ void CountdownText::Show(std::string_view plain)
     if (!_text || (_shown && *_shown == plain))
         return;
     _shown = std::string(plain);
-    const QString shown = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    QString shown = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    // Beneath a face that hides it, a new value would cost a layout and a drawing that nobody sees: the last one
+    // waits for the face to leave, and is written then, in the same change.
+    if (Covers::Hide(*_text)) {
+        Covers::WhenShown(*_text, [item = _text, shown = std::move(shown)] {
+            if (item)
+                CountdownText(*item).Write(shown);
+        });
+        return;
+    }
+    Covers::Forget(*_text);
+    Write(shown);
+}
+
+void CountdownText::Write(const QString& shown)
+{
     // An item whose box was not laid out yet has no fit: it is looked for again until it has one.
     if (!_fit && _fits)
         _fit = CountdownFit::For(*_text);

@@ -27,11 +27,13 @@ void SetPlainText(QQuickItem& text, std::string_view plain);
 /// changes every second and keeps its shape (only its digits change), and a fitting Text searches its size anew at
 /// each change, laying the text out a dozen times: here the item keeps the size that it found for the shape, and
 /// searches again only for a text of another shape, or once its box or its font has changed. An item whose height
-/// follows its implicit height fits as it would by itself.
+/// follows its implicit height fits as it would by itself. Beneath a face that hides it wholly (`Covers`) the last
+/// text waits, and is shown once the face leaves it.
 void SetCountdownText(QQuickItem& text, std::string_view plain);
 /// A countdown's Text item as `SetCountdownText` shows it, for a count that goes on: what it writes through and its
 /// fit are looked up once, and a value is written only when it differs from the last one shown, so that an unchanged
 /// one is neither set nor laid out again. Whatever else writes the item's text must write it through this too.
+/// Beneath a face that hides it wholly (`Covers`) the last value waits, and is written once the face leaves it.
 class CountdownText final
 {
 public:
@@ -41,6 +43,8 @@ public:
     QQuickItem* Item() const { return _text; }
 
 private:
+    void Write(const QString& shown);
+
     QPointer<QQuickItem> _text;
     QMetaProperty _property;
     /// The item's fit, once it has one; none for an item of a fixed size.

@@ -1,4 +1,6 @@
+#include "Core/Model/Rooms/MenuItems.h"
 #include "Core/View/Concrete/Lobby/LobbyViews.h"
+#include "Core/View/Concrete/Lobby/MainView.h"
 #include "Core/View/Concrete/Lobby/SelectRoomView.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Engine/Buttons/UiButton.h"
@@ -107,3 +109,48 @@ TEST_F(SelectRoomViewTest, LockedLayoutsOfferTheWayOutThatTheReasonAllows)
 }
 
 } // namespace
+
+TEST_F(SelectRoomViewTest, TheMainScreensCountdownBeneathTheFaceWaitsAndShowsItsTimeTheMomentThePopupCloses)
+{
+    // The timed mode's card lies beneath the face: its countdown's new seconds would lay out and draw a text that
+    // nobody sees.
+    _view->GetNode().SetActive(false);
+    const auto main = LoadView<MainView, IMainView>(ViewName::MainView, LayerName::BottomUI);
+    auto vured = std::make_shared<VuredMenuItem>(MenuItemType::Vured, 3);
+    vured->Duration = "Kapanışa: 05:00";
+    MenuItemList items;
+    for (const auto [type, order] : {std::pair{MenuItemType::ClassicRooms, 1}, {MenuItemType::SpecialRooms, 2}}) {
+        items.push_back(std::make_shared<MenuItem>(type, order));
+        items.back()->Mode = MenuItemMode::Enter;
+    }
+    items.push_back(vured);
+    main->SetMenuItems(items);
+    Await(main->Show());
+    Step();
+    const QQuickItem* duration =
+        qvariant_cast<QQuickItem*>(main->Card(MenuItemType::Vured)->property("durationTextLabel"));
+    ASSERT_NE(duration, nullptr);
+    const auto shown = [&] { return duration->property("text").toString().toStdString(); };
+    ASSERT_EQ(shown(), "Kapanışa: 05:00");
+
+    _view->SetHeader("Klasik Salonlar", "Acemi", "320 oyuncu");
+    _view->SetRoomContent(RoomModel::SpecialRoomType::None, 100, 1'000, 500, true, 3, 0);
+    Open();
+    for (const char* second : {"Kapanışa: 04:59", "Kapanışa: 04:58"}) {
+        vured->Duration = second;
+        main->UpdateMenuItem(vured);
+        Step();
+        EXPECT_EQ(shown(), "Kapanışa: 05:00") << "beneath the face at " << second;
+    }
+
+    // The close fades the popup from its next frame on, whose drawing shows the countdown as it stands.
+    const Task<> hidden = _view->Hide();
+    EXPECT_EQ(shown(), "Kapanışa: 05:00");
+    Step();
+    EXPECT_EQ(shown(), "Kapanışa: 04:58") << "shown in the first frame of the close";
+    AdvanceSeconds(1);
+    EXPECT_TRUE(hidden.IsCompleted());
+    vured->Duration = "Kapanışa: 04:57";
+    main->UpdateMenuItem(vured);
+    EXPECT_EQ(shown(), "Kapanışa: 04:57");
+}
