@@ -18,6 +18,7 @@ constexpr int WorkerCount = 3;
 std::mutex loopMutex;
 std::atomic<MainLoop*> current = nullptr;
 thread_local bool onMainThread = false;
+
 class RunScope
 {
 public:
