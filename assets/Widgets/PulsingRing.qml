@@ -10,6 +10,10 @@ Pulse {
     property color color: "white"
     property real lineWidth: 5
     running: visible
+    // One slow breath every 2.4 s. Each of its six changes of brightness is a drawing of the window, whose fixed cost
+    // is nearly a bare window's: at twice the pace the ring alone would hold a still screen above its share of the
+    // processor.
+    period: 2400
 
     // The rim's picture.
     RoundedPanel {

@@ -183,7 +183,7 @@ Item {
             lineWidth: 6
             dimmest: 0.25
             brightest: 0.9
-            period: 1400
+            period: 2800
         }
         // The level opens the player's profile on its level page. While a booster runs the button takes its boosted
         // face.

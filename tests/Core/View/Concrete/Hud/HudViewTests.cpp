@@ -414,7 +414,7 @@ TEST_F(HudViewTest, AnActiveBoosterCountsDownEverySecondAndItsEndTakesTheStyling
     EXPECT_TRUE(PulseClock("PulseClock.beat.running").toBool()) << "a counted glow keeps the beat going";
     PulseClock("PulseClock.time = 0");
     const qreal dimmest = glow->opacity();
-    PulseClock("PulseClock.time = 350");
+    PulseClock(("PulseClock.time = " + std::to_string(glow->property("period").toInt() / 4)).c_str());
     EXPECT_GT(glow->opacity(), dimmest) << "it brightens a quarter of a pulse on";
     AdvanceSeconds(1);
     EXPECT_EQ(Text("expBoostRemainingTimeText"), "01:00");

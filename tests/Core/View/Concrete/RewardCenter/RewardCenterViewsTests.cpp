@@ -10,11 +10,14 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Pulse.h"
+#include "Platform/Quick/PulseClock.h"
 #include "Platform/Quick/RoundedPanel.h"
 #include "Platform/Scene/Camera.h"
 #include "Platform/Scene/Scene.h"
 
 #include <QCoreApplication>
+
+#include <set>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -262,6 +265,38 @@ TEST_F(RewardCenterViewsTest, WhileTheRingPulsesTheBoxUnderItIsOnePictureWithIts
     name->setProperty("text", "Rewards and more rewards to take");
     line->setProperty("text", "12:34:56");
     sameAsDrawn(true);
+}
+
+TEST_F(RewardCenterViewsTest, TheRingRoundAClaimableRewardBreathesSlowlyEnoughToChangeAtMostTwoAndAHalfTimesASecond)
+{
+    const auto main = LoadView<MainView, IMainView>(ViewName::MainView, LayerName::BottomUI);
+    ASSERT_NE(main, nullptr);
+    Open(*main);
+    main->RewardCenterButton().Lock()->SetRewardCenter(true, true, DateTime::MinValue());
+    auto* button = qvariant_cast<QQuickItem*>(main->Root()->property("rewardCenterButton"));
+    ASSERT_NE(button, nullptr);
+    auto* ring = button->findChild<Platform::Pulse*>();
+    ASSERT_NE(ring, nullptr);
+    Step();
+    ASSERT_TRUE(ring->isVisible() && ring->Counted());
+    Platform::PulseClock* clock = Platform::PulseClock::Of(*ring);
+    ASSERT_NE(clock, nullptr);
+
+    // The beat woken as its timer would wake it, through twelve seconds: each change of brightness is a drawing.
+    const double from = clock->Time();
+    std::set<qreal> shown{ring->opacity()};
+    int changes = 0;
+    for (int wakes = 0; clock->Time() - from < 12'000 && wakes < 500; ++wakes) {
+        const qreal before = ring->opacity();
+        Q_EMIT clock->Beat()->triggered();
+        if (clock->Time() - from > 12'000)
+            break;
+        changes += ring->opacity() != before ? 1 : 0;
+        shown.insert(ring->opacity());
+    }
+    EXPECT_LE(changes, 30) << "at most 2.5 drawings a second for the ring";
+    EXPECT_GE(changes, 24) << "it still breathes through all its brightnesses, five times in twelve seconds";
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(ring->Levels()));
 }
 
 TEST_F(RewardCenterViewsTest, TheOfferButtonsCountdownKeepsToTheOffersEndWhenFramesStall)
