@@ -286,21 +286,19 @@ private:
 
     void SendingPass(bool honourPause)
     {
-        DateTime now;
+        std::unique_lock lock(_mutex);
+        // The heartbeat beats every frame: a pass with nothing to send reads no clock and makes no queue.
+        if (_updating || _addingList || _queue.empty() || _numRunning >= _settings->MaxConcurrentBatches)
+            return;
+        const DateTime now = TimeUtil::CurrentDateTime();
+        if (std::cmp_less(_queue.size(), _settings->MaxBatchSize) &&
+            now - _startTimeForNextBatch < _settings->IntervalTimeSpan)
+            return;
+        _updating = true;
+        // Whatever is admitted during the pass goes into a fresh queue.
         std::deque<QueuedJob> working;
-        {
-            const std::scoped_lock lock(_mutex);
-            if (_updating || _addingList)
-                return;
-            now = TimeUtil::CurrentDateTime();
-            const bool shortBatchDue = now - _startTimeForNextBatch >= _settings->IntervalTimeSpan;
-            if (_queue.empty() || _numRunning >= _settings->MaxConcurrentBatches ||
-                (std::cmp_less(_queue.size(), _settings->MaxBatchSize) && !shortBatchDue))
-                return;
-            _updating = true;
-            // Whatever is admitted during the pass goes into a fresh queue.
-            working.swap(_queue);
-        }
+        working.swap(_queue);
+        lock.unlock();
 
         bool formedBatch = false;
         // The jobs of the batch in hand that are neither dropped nor handed to the runner yet.
