@@ -167,29 +167,49 @@ Item {
                 scale: Math.max(0.6, Math.min(1.15, rowScroller.height / (fullHeight + Theme.shadowOffset)))
                 transformOrigin: Item.TopLeft
                 spacing: Theme.spacing * 2
-                RoomModeCard { id: classic; height: cards.cardHeight; emblem: "Art/Lobby/ClassicEmblem.svg" }
+                // Whether any of a card lies within the row's view, scrolled as it is.
+                function inView(card) {
+                    const left = x + card.x * scale - rowScroller.contentX;
+                    return left < rowScroller.width && left + card.width * scale > 0;
+                }
+                RoomModeCard {
+                    id: classic
+                    height: cards.cardHeight
+                    inView: cards.inView(this)
+                    emblem: "Art/Lobby/ClassicEmblem.svg"
+                }
                 RoomModeCard {
                     id: special
                     height: cards.cardHeight
+                    inView: cards.inView(this)
                     emblem: "Art/Lobby/SpecialEmblem.svg"
                     accent: Theme.goldLight
                 }
-                RoomModeCard { id: vured; height: cards.cardHeight; emblem: "Art/Vured/Logo.svg"; accent: "#c9a4ff" }
+                RoomModeCard {
+                    id: vured
+                    height: cards.cardHeight
+                    inView: cards.inView(this)
+                    emblem: "Art/Vured/Logo.svg"
+                    accent: "#c9a4ff"
+                }
                 RoomModeCard {
                     id: vedozo
                     height: cards.cardHeight
+                    inView: cards.inView(this)
                     emblem: "Art/Vedozo/Crown.svg"
                     accent: Theme.goldLight
                 }
                 RoomModeCard {
                     id: watchAndPlay
                     height: cards.cardHeight
+                    inView: cards.inView(this)
                     emblem: "Art/Lobby/WatchAndPlayEmblem.svg"
                     accent: "#7fd4a8"
                 }
                 RoomModeCard {
                     id: continuousPlay
                     height: cards.cardHeight
+                    inView: cards.inView(this)
                     emblem: "Art/Lobby/ContinuousPlayEmblem.svg"
                     accent: "#f2c14e"
                 }

@@ -21,10 +21,16 @@ Item {
     height: 440
     // A short card keeps its emblem by giving its texts less room.
     readonly property bool compact: height < 420
+    // Whether any of the card lies within the row's view. Its panels and its emblem are left out of the drawing while
+    // none of it does: the renderer would walk them at every drawing of the screen to cut them all away. The card keeps
+    // its place in the row; its texts stay shown, since the shown cards' titles share the size at which each fits, and
+    // its buttons and what the view shows or hides stay as they are.
+    property bool inView: true
 
     // The shadow, the wood and the rimmed panel are whole paths: the software renderer draws a rounded rectangle in
     // pieces, whose joins leave hairlines at a fractional scale.
     Pill {
+        visible: card.inView
         anchors.fill: parent
         anchors.topMargin: Theme.shadowOffset
         anchors.bottomMargin: -Theme.shadowOffset
@@ -32,6 +38,7 @@ Item {
         color: Theme.shadow
     }
     Pill {
+        visible: card.inView
         anchors.fill: parent
         radius: Theme.panelRadius
         color: Theme.wood
@@ -53,6 +60,7 @@ Item {
     // allows.
     Image {
         id: art
+        visible: card.inView
         readonly property real room: title.y - 18
         readonly property real side: Math.max(40, Math.min(150, room))
         // The middle of a length as an anchor finds it, which moves it by half a unit for an odd whole part.

@@ -116,6 +116,48 @@ TEST_F(MainViewTest, ACardsButtonOutsideTheRowsVisiblePartTakesNoPress)
     EXPECT_EQ(_listener->Heard, std::vector<std::string>{"classic"});
 }
 
+TEST_F(MainViewTest, ACardWhollyOutsideTheRowsViewLeavesItsPanelsAndEmblemOutOfTheDrawingUntilScrolledIntoView)
+{
+    const std::vector<MenuItemType> types{MenuItemType::ClassicRooms, MenuItemType::SpecialRooms,
+                                          MenuItemType::Vured,        MenuItemType::Vedozo,
+                                          MenuItemType::WatchAndPlay, MenuItemType::ContinuousPlay};
+    _view->SetMenuItems(Entered(types));
+    Await(_view->Show());
+    Step();
+    auto* scroller = qvariant_cast<QQuickItem*>(_view->Root()->property("cardScroller"));
+    // The pictures that a card shows besides its texts and its controls: its shadow, its panels and its emblem.
+    const auto pictures = [&](MenuItemType type) {
+        QQuickItem* card = _view->Card(type);
+        std::set<const QQuickItem*> controls;
+        for (const char* part : {"joinButton", "secondaryButton", "durationLabel", "lockedBadge"})
+            controls.insert(qvariant_cast<QQuickItem*>(card->property(part)));
+        int shown = 0;
+        for (const QQuickItem* child : card->childItems())
+            shown += child->isVisible() && !controls.contains(child) && !child->inherits("QQuickText");
+        return shown;
+    };
+    const auto expectDrawnWhereSeen = [&](const char* where) {
+        int seen = 0;
+        for (const MenuItemType type : types) {
+            QQuickItem* card = _view->Card(type);
+            const QRectF box = card->mapRectToItem(scroller, QRectF(0, 0, card->width(), card->height()));
+            const bool inView = box.right() > 0 && box.left() < scroller->width();
+            seen += inView;
+            EXPECT_EQ(pictures(type), inView ? 3 : 0) << where << ": card " << static_cast<int>(type);
+            // Its texts and buttons stay shown.
+            EXPECT_TRUE(qvariant_cast<QQuickItem*>(card->property("titleLabel"))->isVisible()) << where;
+            EXPECT_TRUE(_view->JoinButton(type)->Item()->isVisible()) << where;
+        }
+        EXPECT_GT(seen, 0) << where;
+        EXPECT_LT(seen, static_cast<int>(types.size())) << where << ": some card must lie outside the view";
+    };
+    expectDrawnWhereSeen("at the start");
+    scroller->setProperty("contentX", scroller->property("contentWidth").toDouble() - scroller->width());
+    Step();
+    expectDrawnWhereSeen("scrolled to the end");
+    EXPECT_EQ(pictures(types.back()), 3);
+}
+
 TEST_F(MainViewTest, AtEveryShapeTheCardsFillTheRowBetweenTheTopButtonsAndPlayNowInTheBottomRightCorner)
 {
     _view->SetMenuItems({Item(MenuItemType::ClassicRooms, 1, MenuItemMode::Enter),
