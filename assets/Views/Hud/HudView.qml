@@ -331,7 +331,10 @@ Item {
             }
             Loader {
                 id: storePicture
+                objectName: "storePicture"
                 active: store.picturing
+                // Out of the drawing while it holds nothing, where every drawing of the screen would walk it.
+                visible: active
                 anchors.fill: store
                 scale: store.scale
                 sourceComponent: ShaderEffectSource {

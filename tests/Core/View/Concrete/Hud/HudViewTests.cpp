@@ -277,6 +277,9 @@ TEST_F(HudViewTest, TheStoreButtonsBounceStepsOnThePulsesGridInTwelveFramesOfOne
     QQuickItem* store = Part("storeButton");
     const auto drawnAsOnePicture = [&] { return store->property("copied").toBool(); };
     EXPECT_FALSE(drawnAsOnePicture()) << "at rest the button is drawn as it stands";
+    const auto* picture = store->parentItem()->findChild<QQuickItem*>("storePicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->isVisible()) << "at rest the button's picture is no part of the drawing";
     std::vector<TimeSpan> steps;
     int stepsDrawnAsOnePicture = 0;
     QObject::connect(store, &QQuickItem::scaleChanged, store, [&] {
@@ -289,6 +292,7 @@ TEST_F(HudViewTest, TheStoreButtonsBounceStepsOnThePulsesGridInTwelveFramesOfOne
     EXPECT_NE(store->scale(), 1.0) << "the frame that starts the bounce draws its first swing";
     int bouncing = RunAsHost(TimeSpan::FromSeconds(0.2));
     EXPECT_TRUE(drawnAsOnePicture()) << "each step copies one picture of the button, caption and all, scaled";
+    EXPECT_TRUE(picture->isVisible());
     bouncing += RunAsHost(TimeSpan::FromSeconds(0.8)) - idle;
     EXPECT_EQ(bouncing, 11) << "half a second in twenty-four steps a second, not a frame for each of the display's: "
                                "none for the first step, the button at rest, nor for the second, which the frame that "
@@ -313,6 +317,7 @@ TEST_F(HudViewTest, TheStoreButtonsBounceStepsOnThePulsesGridInTwelveFramesOfOne
     EXPECT_EQ(store->scale(), 1.0);
     EXPECT_FALSE(store->property("bouncing").toBool());
     EXPECT_FALSE(drawnAsOnePicture());
+    EXPECT_FALSE(picture->isVisible());
     EXPECT_EQ(_window->Grab(), before) << "the bar at rest again is the bar it was, pixel for pixel";
 }
 
