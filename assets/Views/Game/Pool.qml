@@ -1,4 +1,5 @@
 import QtQuick
+import Quadrel.Platform
 import Widgets
 
 // The draw pile in the middle of the felt: a stack of backs, the count of tiles left and the indicator beside it.
@@ -15,14 +16,26 @@ Item {
     height: 190
 
     // Layers of backs under the top tile
-    Repeater {
-        model: 3
-        Rectangle {
-            x: 14 - index * 4; y: 24 - index * 4
-            width: 86; height: 120; radius: 12
-            color: "#0c4a2c"
-            border.color: "#082f1c"; border.width: 2
+    Item {
+        id: backs
+        x: 6; y: 16
+        width: 94; height: 128
+        Repeater {
+            model: 3
+            Rectangle {
+                x: 8 - index * 4; y: 8 - index * 4
+                width: 86; height: 120; radius: 12
+                color: "#0c4a2c"
+                border.color: "#082f1c"; border.width: 2
+            }
         }
+    }
+    // The backs as they stand, in one picture: a tile drawn from the pile repaints a copy of its pixels, and the
+    // renderer walks none of the backs' pieces at each drawing.
+    StillCopy {
+        x: backs.x; y: backs.y
+        width: backs.width; height: backs.height
+        source: backs
     }
     Rectangle {
         x: 0; y: 150

@@ -91,7 +91,7 @@ Item {
 
     // The cloth as it stands, in one opaque picture: whatever moves or changes over the felt repaints only that
     // picture's pixels under it, where it painted each piece of the cloth there again, the light's blend included.
-    OpaqueCopy {
+    StillCopy {
         id: copy
         anchors.fill: parent
         source: cloth

@@ -4,13 +4,13 @@
 #include "Platform/Host/Services.h"
 #include "Platform/Quick/BeatTimer.h"
 #include "Platform/Quick/ItemTouchArea.h"
-#include "Platform/Quick/OpaqueCopy.h"
 #include "Platform/Quick/Pulse.h"
 #include "Platform/Quick/PulseClock.h"
 #include "Platform/Quick/RingBand.h"
 #include "Platform/Quick/RingSparks.h"
 #include "Platform/Quick/RoundedPanel.h"
 #include "Platform/Quick/SeeThroughFill.h"
+#include "Platform/Quick/StillCopy.h"
 #include "Platform/Quick/Text.h"
 #include "Platform/Quick/TilePicture.h"
 #include "Platform/Quick/TintedImage.h"
@@ -100,7 +100,7 @@ QQmlEngine& QmlEngine::Get()
         BeatTimer::Register();
         PulseClock::Register();
         Pulse::Register();
-        OpaqueCopy::Register();
+        StillCopy::Register();
         RingBand::Register();
         RingSparks::Register();
         RoundedPanel::Register();

@@ -8,9 +8,11 @@
 #include "Core/Utils/Events/QueueableEvent.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/BasicPlayerPoolView.h"
+#include "Core/View/Concrete/Game/BasicRemoteRackView.h"
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Core/View/Concrete/Vured/VuredGameEndPopup.h"
+#include "Platform/Quick/StillCopy.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Support/MessageText.h"
@@ -192,6 +194,31 @@ TEST_F(TableBoardViewTest, AnOpponentsDiscardFliesToHisStack)
     EXPECT_EQ(thrown->GetTile()->Id(), 44);
     EXPECT_LT(Vector3::Distance(thrown->GetNode().LocalPosition(), stack->GetNode().LocalPosition()), 1e-4f);
     EXPECT_EQ(OwnStack->Peek()->Id(), 44);
+}
+
+TEST_F(TableBoardViewTest, TheOpponentsRackAndThePilesBacksAreDrawnFromPicturesOfThemselvesWithTheirOwnLooks)
+{
+    // Only a shown window's items can be pictured.
+    _window->Window().show();
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    const auto rack = Generator->GetGameLayoutParent()->GetInChildren<BasicRemoteRackView>();
+    const auto pile = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    ASSERT_TRUE(rack && pile);
+    for (const QQuickItem* root : {rack->Root(), pile->Root()}) {
+        auto* copy = root->findChild<StillCopy*>();
+        ASSERT_NE(copy, nullptr);
+        for (int drawing = 0; drawing < 8 && !copy->IsShown(); ++drawing) {
+            static_cast<void>(_window->Grab());
+            Step();
+        }
+        ASSERT_TRUE(copy->IsShown()) << "the table lays its pieces on whole pixels of the window";
+        EXPECT_FALSE(copy->Source()->isVisible()) << "the renderer walks none of the pieces beneath the picture";
+        const QRect box = copy->mapRectToScene(copy->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QImage copied = _window->Grab().copy(box);
+        copy->retake();
+        ASSERT_TRUE(copy->Source()->isVisible());
+        EXPECT_LE(Compare(_window->Grab().copy(box), copied, 0).Worst, 2);
+    }
 }
 
 TEST_F(TableBoardViewTest, OnlyTheTopTileOfAStackDrawsItsFaceAndADiscardCoversItOnceItHasLanded)

@@ -12,22 +12,24 @@ class QQuickItemGrabResult;
 
 namespace Platform {
 
-/// An opaque picture of the item `source`, over which it lies exactly, taken once at the window's own pixels and
-/// drawn in its place in bands. The renderer paints nothing that lies under an opaque picture, so a repaint anywhere
-/// over the source copies its pixels as they stand, where it painted again every piece of the source that the repaint
-/// touched: a felt's gradient, the translucent light over it and its rims. Until the picture is taken, while the item
-/// does not lie on whole pixels of the window, and where the source is see-through anywhere, it shows nothing and the
-/// source shows itself. A move or a new scale in the window takes the picture again; `retake()` does so after the
-/// source changed its looks. In QML: `import Quadrel.Platform` and `OpaqueCopy`. Not final, since QML derives from
-/// the types it makes.
-class OpaqueCopy : public QQuickItem
+/// A picture of the item `source`, over which it lies exactly, taken once at the window's own pixels and drawn in
+/// its place in bands while the source hides itself: the renderer then walks, sorts and paints none of the source's
+/// pieces at each drawing, where it did all of them, a rack's wood and studs or a felt's gradient, light and rims.
+/// A picture of a source that is opaque everywhere has no alpha channel, so that the renderer paints nothing that
+/// lies under it either, and a repaint over it copies its pixels as they stand; a see-through one keeps its alpha,
+/// and what lies under the source shows through it as before. Until the picture is taken and while the item does not
+/// lie on whole pixels of the window, it shows nothing and the source shows itself. A move or a new scale in the
+/// window takes the picture again; `retake()` does so after the source changed its looks. The source's `visible` is
+/// the copy's to set while it is its source: bind nothing to it. In QML: `import Quadrel.Platform` and `StillCopy`.
+/// Not final, since QML derives from the types it makes.
+class StillCopy : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* source READ Source WRITE SetSource NOTIFY sourceChanged)
 
 public:
-    explicit OpaqueCopy(QQuickItem* parent = nullptr);
-    ~OpaqueCopy() override;
+    explicit StillCopy(QQuickItem* parent = nullptr);
+    ~StillCopy() override;
 
     /// Makes the type known to QML, once.
     static void Register();
@@ -40,6 +42,8 @@ public:
 
     /// Whether the picture shows, in the source's place.
     bool IsShown() const { return !_bands.empty(); }
+    /// Whether the picture shown has no alpha channel.
+    bool IsOpaque() const { return _opaque; }
     /// How many pictures have been taken since the item was made.
     int Taken() const { return _taken; }
 
@@ -53,10 +57,14 @@ protected:
 private:
     /// Where the item lies in the window, in its pixels.
     QRectF Placement() const;
+    /// Whether the item lies in the window unturned and unmirrored.
+    bool Upright() const;
     /// Before a drawing: a picture taken elsewhere in the window than the item now lies goes, and another is asked for.
     void LookWhereItLies();
     /// Drops the picture, so that the source shows itself.
     void Drop();
+    /// Shows or hides the source, as the picture goes or shows.
+    void ShowSource(bool shown);
     void Take();
     void Keep(const QImage& picture);
 
@@ -69,6 +77,7 @@ private:
     /// Whether the place changed while a picture was being taken, or another was asked for.
     bool _again = false;
     std::vector<QImage> _bands;
+    bool _opaque = false;
     /// Whether the bands are new since the nodes were made.
     bool _newBands = false;
     int _taken = 0;

@@ -1,4 +1,4 @@
-#include "Platform/Quick/OpaqueCopy.h"
+#include "Platform/Quick/StillCopy.h"
 
 #include "Platform/Quick/WindowPixels.h"
 
@@ -32,36 +32,40 @@ bool Opaque(const QImage& picture)
 
 } // namespace
 
-OpaqueCopy::OpaqueCopy(QQuickItem* parent) : QQuickItem(parent)
+StillCopy::StillCopy(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
 }
 
-OpaqueCopy::~OpaqueCopy()
+StillCopy::~StillCopy()
 {
     if (_grab)
         _grab->disconnect(this);
+    if (!_bands.empty())
+        ShowSource(true);
 }
 
-void OpaqueCopy::Register()
+void StillCopy::Register()
 {
     static const bool registered = [] {
-        qmlRegisterType<OpaqueCopy>("Quadrel.Platform", 1, 0, "OpaqueCopy");
+        qmlRegisterType<StillCopy>("Quadrel.Platform", 1, 0, "StillCopy");
         return true;
     }();
     static_cast<void>(registered);
 }
 
-void OpaqueCopy::SetSource(QQuickItem* source)
+void StillCopy::SetSource(QQuickItem* source)
 {
     if (source == _source)
         return;
+    // The old source shows itself again.
+    Drop();
     _source = source;
     retake();
     Q_EMIT sourceChanged();
 }
 
-void OpaqueCopy::retake()
+void StillCopy::retake()
 {
     // The picture of the old looks would show over the new ones until the new one is taken: the source shows itself
     // meanwhile.
@@ -72,20 +76,27 @@ void OpaqueCopy::retake()
     update();
 }
 
-void OpaqueCopy::itemChange(ItemChange change, const ItemChangeData& value)
+void StillCopy::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && !value.boolValue) {
+        // A hidden copy shows nothing, and the source it hid would show nothing either: the source shows itself,
+        // and the picture is taken again once the copy shows.
+        Drop();
+        _asked = false;
+        return;
+    }
     if (change != ItemSceneChange)
         return;
     disconnect(_synchronizing);
     // A parent that moves or is scaled does not tell the item: it looks where it lies before each drawing, before
     // the scene's nodes are brought up to date, so that a picture taken elsewhere never shows.
     if (value.window)
-        _synchronizing = connect(value.window, &QQuickWindow::beforeSynchronizing, this, &OpaqueCopy::LookWhereItLies,
+        _synchronizing = connect(value.window, &QQuickWindow::beforeSynchronizing, this, &StillCopy::LookWhereItLies,
                                  Qt::DirectConnection);
 }
 
-QRectF OpaqueCopy::Placement() const
+QRectF StillCopy::Placement() const
 {
     if (!window())
         return {};
@@ -96,7 +107,16 @@ QRectF OpaqueCopy::Placement() const
     return {rounded(scene.x()), rounded(scene.y()), rounded(scene.width()), rounded(scene.height())};
 }
 
-void OpaqueCopy::LookWhereItLies()
+bool StillCopy::Upright() const
+{
+    // A turned or mirrored item's picture would be taken the wrong way round its box.
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    const QPointF across = mapToScene(QPointF(1, 0)) - origin;
+    const QPointF down = mapToScene(QPointF(0, 1)) - origin;
+    return across.x() > 0 && down.y() > 0 && std::abs(across.y()) < 1e-9 && std::abs(down.x()) < 1e-9;
+}
+
+void StillCopy::LookWhereItLies()
 {
     const QRectF now = Placement();
     if (now != _takenAt) {
@@ -114,12 +134,12 @@ void OpaqueCopy::LookWhereItLies()
     if (_asked || _grab || !isVisible())
         return;
     _asked = true;
-    if (Whole(now.x()) && Whole(now.y()) && Whole(now.width()) && Whole(now.height()) && !now.isEmpty())
+    if (Whole(now.x()) && Whole(now.y()) && Whole(now.width()) && Whole(now.height()) && !now.isEmpty() && Upright())
         // Not within the drawing: a picture asked for here would be taken in the middle of it.
-        QMetaObject::invokeMethod(this, &OpaqueCopy::Take, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &StillCopy::Take, Qt::QueuedConnection);
 }
 
-void OpaqueCopy::Take()
+void StillCopy::Take()
 {
     // An item of a window that is not shown cannot be pictured.
     if (_grab || !_source || !window() || !window()->isVisible())
@@ -141,34 +161,45 @@ void OpaqueCopy::Take()
     });
 }
 
-void OpaqueCopy::Keep(const QImage& picture)
+void StillCopy::Keep(const QImage& picture)
 {
-    const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // What shows through a see-through source would be hidden by an opaque copy.
-    if (premultiplied.isNull() || !Opaque(premultiplied))
+    QImage kept = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (kept.isNull() || !_source)
         return;
-    const QImage opaque = premultiplied.convertToFormat(QImage::Format_RGB32);
+    // A picture without an alpha channel is opaque to the renderer, which then paints nothing under it; a
+    // see-through one keeps its alpha, so that what lies under the source still shows through it.
+    _opaque = Opaque(kept);
+    if (_opaque)
+        kept = kept.convertToFormat(QImage::Format_RGB32);
     _bands.clear();
-    const int bands = BandsFor(opaque.height());
+    const int bands = BandsFor(kept.height());
     for (int band = 0; band < bands; ++band) {
-        const int top = opaque.height() * band / bands;
-        _bands.push_back(opaque.copy(0, top, opaque.width(), opaque.height() * (band + 1) / bands - top));
+        const int top = kept.height() * band / bands;
+        _bands.push_back(kept.copy(0, top, kept.width(), kept.height() * (band + 1) / bands - top));
     }
     _newBands = true;
     ++_taken;
+    ShowSource(false);
     update();
 }
 
-void OpaqueCopy::Drop()
+void StillCopy::Drop()
 {
     if (_bands.empty())
         return;
     _bands.clear();
     _newBands = true;
+    ShowSource(true);
     update();
 }
 
-QSGNode* OpaqueCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+void StillCopy::ShowSource(bool shown)
+{
+    if (_source)
+        _source->setVisible(shown);
+}
+
+QSGNode* StillCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (_bands.empty() || !window()) {
         delete old;
@@ -187,7 +218,6 @@ QSGNode* OpaqueCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     int top = 0;
     for (const QImage& band : _bands) {
         QSGImageNode* node = window()->createImageNode();
-        // A picture without an alpha channel is opaque to the renderer, which then paints nothing under it.
         node->setTexture(window()->createTextureFromImage(band));
         node->setOwnsTexture(true);
         node->setRect(QRectF(0, top * unitsPerRow, width(), band.height() * unitsPerRow));

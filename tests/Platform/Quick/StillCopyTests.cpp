@@ -1,5 +1,5 @@
-#include "Platform/Quick/OpaqueCopy.h"
 #include "Platform/Quick/QuickTest.h"
+#include "Platform/Quick/StillCopy.h"
 #include "Platform/Quick/Views.h"
 
 #include <QCoreApplication>
@@ -13,11 +13,12 @@ using namespace Platform;
 namespace {
 
 /// A felt as the table lays it: a gradient, a translucent pool of light off whole pixels and a rim, with the copy
-/// over it. `see-through` leaves the gradient out.
+/// over it. `see-through` leaves the gradient out, and what lies under the cloth shows through it.
 constexpr const char* Felt = R"(import QtQuick
 import Quadrel.Platform
 Item {
   width: 300; height: 200
+  Rectangle { objectName: 'under'; anchors.fill: parent; color: '#203040' }
   Item {
     id: cloth
     objectName: 'cloth'
@@ -38,10 +39,10 @@ Item {
       color: 'transparent'; border.color: '#55e5b34c'; border.width: 4
     }
   }
-  OpaqueCopy { objectName: 'copy'; anchors.fill: parent; source: cloth }
+  StillCopy { objectName: 'copy'; anchors.fill: parent; source: cloth }
 })";
 
-class OpaqueCopyTest : public QuickTest
+class StillCopyTest : public QuickTest
 {
 protected:
     void Show(bool seeThrough = false)
@@ -50,8 +51,9 @@ protected:
         component.setData(QString::fromLatin1(Felt).arg(seeThrough ? "true" : "false").toUtf8(), {});
         _item.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_NE(_item, nullptr) << component.errorString().toStdString();
-        _copy = _item->findChild<OpaqueCopy*>("copy");
+        _copy = _item->findChild<StillCopy*>("copy");
         ASSERT_NE(_copy, nullptr);
+        _cloth = _item->findChild<QQuickItem*>("cloth");
         _shown.resize(300, 200);
         _item->setParentItem(_shown.contentItem());
         // Only a shown window's items can be pictured.
@@ -77,11 +79,12 @@ protected:
     }
 
     std::unique_ptr<QQuickItem> _item;
-    OpaqueCopy* _copy = nullptr;
+    StillCopy* _copy = nullptr;
+    QQuickItem* _cloth = nullptr;
     QQuickWindow _shown;
 };
 
-TEST_F(OpaqueCopyTest, TheCopyShowsTheClothsOwnPixelsAndHidesWhatChangesUnderIt)
+TEST_F(StillCopyTest, TheCopyShowsTheClothsOwnPixelsAndHidesWhatChangesUnderIt)
 {
     Show();
     ASSERT_FALSE(HasFailure());
@@ -89,6 +92,8 @@ TEST_F(OpaqueCopyTest, TheCopyShowsTheClothsOwnPixelsAndHidesWhatChangesUnderIt)
     EXPECT_FALSE(_copy->IsShown()) << "the cloth shows itself until its picture is taken";
     DrawUntilShown();
     ASSERT_TRUE(_copy->IsShown());
+    EXPECT_TRUE(_copy->IsOpaque());
+    EXPECT_FALSE(_cloth->isVisible()) << "the renderer walks none of the cloth's pieces while the picture shows";
     EXPECT_EQ(Compare(live, Draw(), 0).Worst, 0) << "the copy is the cloth pixel for pixel";
 
     // Nothing under the opaque picture is painted: a change of the cloth shows only once the picture is taken again.
@@ -99,6 +104,7 @@ TEST_F(OpaqueCopyTest, TheCopyShowsTheClothsOwnPixelsAndHidesWhatChangesUnderIt)
     const int taken = _copy->Taken();
     _copy->retake();
     EXPECT_FALSE(_copy->IsShown()) << "the old picture goes at once";
+    EXPECT_TRUE(_cloth->isVisible());
     const QImage changed = Draw();
     EXPECT_EQ(changed.pixelColor(150, 5), QColor(120, 20, 40));
     DrawUntilShown();
@@ -106,7 +112,7 @@ TEST_F(OpaqueCopyTest, TheCopyShowsTheClothsOwnPixelsAndHidesWhatChangesUnderIt)
     EXPECT_EQ(Compare(changed, Draw(), 0).Worst, 0);
 }
 
-TEST_F(OpaqueCopyTest, OffWholePixelsTheClothShowsItselfAndBackOnThemItIsCopiedAgain)
+TEST_F(StillCopyTest, OffWholePixelsTheClothShowsItselfAndBackOnThemItIsCopiedAgain)
 {
     Show();
     ASSERT_FALSE(HasFailure());
@@ -117,15 +123,42 @@ TEST_F(OpaqueCopyTest, OffWholePixelsTheClothShowsItselfAndBackOnThemItIsCopiedA
     _item->setX(0.5);
     static_cast<void>(Draw(4));
     EXPECT_FALSE(_copy->IsShown()) << "a picture half a pixel off would blur the cloth's edges";
+    EXPECT_TRUE(_cloth->isVisible());
     EXPECT_EQ(_copy->Taken(), taken);
 
     _item->setX(1);
     DrawUntilShown();
     EXPECT_TRUE(_copy->IsShown());
     EXPECT_EQ(_copy->Taken(), taken + 1);
+
+    // Turned a quarter round its middle, on whole pixels still: a picture taken the wrong way round would show.
+    _item->setX(50);
+    _item->setY(-50);
+    _item->setRotation(90);
+    static_cast<void>(Draw(4));
+    EXPECT_FALSE(_copy->IsShown());
+    EXPECT_TRUE(_cloth->isVisible());
+    EXPECT_EQ(_copy->Taken(), taken + 1);
 }
 
-TEST_F(OpaqueCopyTest, AClothHiddenAtFirstIsCopiedOnceItShows)
+TEST_F(StillCopyTest, AHiddenCopyShowsTheClothAgain)
+{
+    Show();
+    ASSERT_FALSE(HasFailure());
+    DrawUntilShown();
+    ASSERT_TRUE(_copy->IsShown());
+    const QImage copied = Draw();
+
+    _copy->setVisible(false);
+    EXPECT_TRUE(_cloth->isVisible());
+    EXPECT_EQ(Compare(copied, Draw(), 0).Worst, 0);
+    _copy->setVisible(true);
+    DrawUntilShown();
+    EXPECT_TRUE(_copy->IsShown());
+    EXPECT_FALSE(_cloth->isVisible());
+}
+
+TEST_F(StillCopyTest, AClothHiddenAtFirstIsCopiedOnceItShows)
 {
     Show();
     ASSERT_FALSE(HasFailure());
@@ -137,12 +170,23 @@ TEST_F(OpaqueCopyTest, AClothHiddenAtFirstIsCopiedOnceItShows)
     EXPECT_TRUE(_copy->IsShown());
 }
 
-TEST_F(OpaqueCopyTest, ASeeThroughClothIsNotCopied)
+TEST_F(StillCopyTest, ASeeThroughClothIsCopiedWithWhatLiesUnderItShowingThrough)
 {
     Show(true);
     ASSERT_FALSE(HasFailure());
-    static_cast<void>(Draw(8));
-    EXPECT_FALSE(_copy->IsShown()) << "an opaque copy would hide what shows through the cloth";
+    const QImage live = Draw();
+    DrawUntilShown();
+    ASSERT_TRUE(_copy->IsShown());
+    EXPECT_FALSE(_copy->IsOpaque());
+    EXPECT_FALSE(_cloth->isVisible());
+    // Laid over what lies under it in one piece rather than piece by piece: the same to within rounding.
+    EXPECT_LE(Compare(live, Draw(), 0).Worst, 2);
+
+    auto* under = _item->findChild<QQuickItem*>("under");
+    under->setProperty("color", QColor(120, 20, 40));
+    const QImage changed = Draw();
+    EXPECT_EQ(changed.pixelColor(2, 2), QColor(120, 20, 40)) << "beyond the rim the cloth is clear";
+    EXPECT_NE(changed.pixelColor(150, 100), live.pixelColor(150, 100)) << "the light lets what lies under it through";
 }
 
 } // namespace
