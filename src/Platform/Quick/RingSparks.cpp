@@ -32,20 +32,22 @@ QRectF Disc(QPointF centre, qreal diameter)
     return {centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter};
 }
 
-/// Lays a disc of `radius` round `centre` (in the picture's pixels) over the picture, in `colour` at `opacity`, each
-/// pixel covered by as much of it as lies within the disc, smoothed across a pixel at the edge: what a painter's
-/// smoothed disc looks like, for a few instructions a pixel instead of a path's filling.
-void LayDisc(QImage& picture, QPointF centre, qreal radius, const QColor& colour, qreal opacity)
+/// Lays a disc of `radius` round `centre` (in the picture's pixels) over the part `size` of the picture, in `colour`
+/// at `opacity`, each pixel covered by as much of it as lies within the disc, smoothed across a pixel at the edge:
+/// what a painter's smoothed disc looks like, for a few instructions a pixel instead of a path's filling.
+void LayDisc(QImage& picture, QSize size, QPointF centre, qreal radius, const QColor& colour, qreal opacity)
 {
     const int left = std::max(0, qFloor(centre.x() - radius - 1));
     const int top = std::max(0, qFloor(centre.y() - radius - 1));
-    const int right = std::min(picture.width(), qCeil(centre.x() + radius + 1));
-    const int bottom = std::min(picture.height(), qCeil(centre.y() + radius + 1));
+    const int right = std::min(size.width(), qCeil(centre.x() + radius + 1));
+    const int bottom = std::min(size.height(), qCeil(centre.y() + radius + 1));
     // The colour premultiplied by its opacity, in 255ths, and that opacity in 256ths.
     const double alpha = std::clamp(colour.alphaF() * opacity, 0.0, 1.0);
     const std::array<int, 4> over{qRound(colour.redF() * alpha * 255), qRound(colour.greenF() * alpha * 255),
                                   qRound(colour.blueF() * alpha * 255), qRound(alpha * 255)};
     const int opaque = qRound(alpha * 256);
+    // What a pixel that an opaque disc covers whole becomes, whatever lay there.
+    const QRgb solid = qRgba(over[0], over[1], over[2], over[3]);
     // Within `inner` of the middle a pixel is covered whole, beyond `outer` not at all.
     const auto r = static_cast<float>(radius);
     const float inner = r > 0.5f ? (r - 0.5f) * (r - 0.5f) : 0;
@@ -58,6 +60,10 @@ void LayDisc(QImage& picture, QPointF centre, qreal radius, const QColor& colour
             const float squared = dx * dx + dy * dy;
             if (squared >= outer)
                 continue;
+            if (squared <= inner && opaque == 256) {
+                row[x] = solid;
+                continue;
+            }
             // How much of the pixel the disc covers, in 256ths
             const int covered =
                 squared <= inner ? 256 : static_cast<int>(std::clamp(r - std::sqrt(squared) + 0.5f, 0.0f, 1.0f) * 256);
@@ -138,13 +144,16 @@ void RingSparks::SetColour(QColor& field, const QColor& colour, void (RingSparks
     Q_EMIT(this->*changed)();
 }
 
-QImage RingSparks::Draw(const QRectF& box, qreal pixels) const
+QSize RingSparks::Draw(const QRectF& box, qreal pixels, QImage& picture) const
 {
-    QImage picture(qCeil(box.width() * pixels), qCeil(box.height() * pixels), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    const QSize size(qCeil(box.width() * pixels), qCeil(box.height() * pixels));
+    if (picture.width() < size.width() || picture.height() < size.height())
+        picture = QImage(size.expandedTo(picture.size()), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)), size.width(), QRgb(0));
     // Back to front, as the pieces lie: the sparks, the halo, the rim and the core within it.
     const auto disc = [&](QPointF centre, qreal diameter, const QColor& colour, qreal opacity) {
-        LayDisc(picture, (centre - box.topLeft()) * pixels, diameter / 2 * pixels, colour, opacity);
+        LayDisc(picture, size, (centre - box.topLeft()) * pixels, diameter / 2 * pixels, colour, opacity);
     };
     for (const Spark& spark : _sparks)
         if (spark.Diameter > 0 && spark.Opacity > 0)
@@ -152,7 +161,7 @@ QImage RingSparks::Draw(const QRectF& box, qreal pixels) const
     disc(_head, HaloDiameter * _haloScale, _haloColour, 1);
     disc(_head, CoreDiameter, _rimColour, 1);
     disc(_head, CoreDiameter - 2 * RimWidth, _coreColour, 1);
-    return picture;
+    return size;
 }
 
 QSGNode* RingSparks::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
@@ -191,10 +200,16 @@ QSGNode* RingSparks::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     root->Box->setRect(whole(bounds | boundingRect()));
     root->Box->markDirty(QSGNode::DirtyMaterial);
     const QRectF box = whole(bounds);
-    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(Draw(box, pixels)));
+    // Drawn into the picture that the node showed a step before, which the texture shown since no longer shares:
+    // a step paints into memory already there, as large as the largest box yet, where it took a new picture. The
+    // texture shares the picture's pixels.
+    QImage& picture = _pictures[_nextPicture];
+    _nextPicture = 1 - _nextPicture;
+    const QSize size = Draw(box, pixels, picture);
+    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(picture));
     root->Image->setTexture(texture.get());
-    root->Image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
-    root->Image->setRect(QRectF(box.topLeft(), QSizeF(texture->textureSize()) / pixels));
+    root->Image->setSourceRect(QRectF(QPointF(), size));
+    root->Image->setRect(QRectF(box.topLeft(), QSizeF(size) / pixels));
     // Its pixels are the window's: copied as it stands, which a smoothed copy of a see-through picture is not.
     root->Image->setFiltering(QSGTexture::Nearest);
     // The node no longer shows the texture it had, which goes now.

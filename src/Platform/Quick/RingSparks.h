@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QRectF>
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -72,8 +74,9 @@ protected:
 
 private:
     void SetColour(QColor& field, const QColor& colour, void (RingSparks::*changed)());
-    /// The picture of `box` (in the item's units) at `pixels` pixels to a unit.
-    QImage Draw(const QRectF& box, qreal pixels) const;
+    /// Draws the picture of `box` (in the item's units) at `pixels` pixels to a unit into the top left of `picture`,
+    /// which it makes larger where it must, and answers the size of the part drawn.
+    QSize Draw(const QRectF& box, qreal pixels, QImage& picture) const;
 
     QPointF _head;
     qreal _haloScale = 1;
@@ -84,6 +87,9 @@ private:
     QColor _haloColour = Qt::white;
     QColor _coreColour = Qt::white;
     QColor _rimColour = Qt::white;
+    /// The pictures that the steps draw into by turns: the one a step draws into is no longer shown.
+    std::array<QImage, 2> _pictures;
+    std::size_t _nextPicture = 0;
 };
 
 } // namespace Platform

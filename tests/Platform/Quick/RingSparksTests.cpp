@@ -118,6 +118,34 @@ TEST_F(RingSparksTest, ItDrawsNothingBeforeItsFirstPlacingAndTheBoxOfItsPiecesAf
         << "the halo round the head and the visible sparks, not the one that has faded out";
 }
 
+TEST_F(RingSparksTest, EachStepShowsOnlyItsOwnPiecesWhateverTheStepsBeforeItDrew)
+{
+    const QByteArray sparks =
+        "import QtQuick\nimport Quadrel.Platform\nRectangle { width: 110; height: 110; color: '#0a3c1e'\n"
+        "  RingSparks { objectName: 'sparks'; anchors.fill: parent; sparkColor: '#c0f0e0';\n"
+        "    haloColor: Qt.rgba(1, 0.5, 0, 0.4); coreColor: '#ffe0b0'; rimColor: '#ff8000' } }";
+    // A long trail, a short one at the other side of the ring, the long one again with the head elsewhere.
+    const std::vector<std::pair<QPointF, std::vector<Spark>>> steps{
+        {{55, 6}, {{{45, 8}, 11, 1}, {{30, 15}, 9, 0.8}, {{18, 28}, 7, 0.6}, {{10, 45}, 5, 0.4}}},
+        {{100, 70}, {{{102, 62}, 6, 0.7}}},
+        {{60, 104}, {{{70, 102}, 11, 1}, {{84, 95}, 9, 0.8}, {{95, 84}, 7, 0.6}}},
+    };
+    _head = steps.front().first;
+    _placed = steps.front().second;
+    static_cast<void>(Grab(sparks, 1.5));
+    ASSERT_NE(_sparks, nullptr);
+    std::vector<QImage> stepped;
+    for (const auto& [head, trail] : steps) {
+        _sparks->Place(head, 1, trail);
+        stepped.push_back(_shown.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        _head = steps[step].first;
+        _placed = steps[step].second;
+        EXPECT_EQ(Compare(stepped[step], Grab(sparks, 1.5), 0).Worst, 0) << "step " << step;
+    }
+}
+
 TEST_F(RingSparksTest, AStepOfTheRingOverAnAvatarWakesNoOtherThread)
 {
     // A seat's avatar in its rim under the turn ring, as the table draws it.
