@@ -42,9 +42,11 @@ public:
     ~BasicGameProfileView() override;
 
     static constexpr float LastFiveSeconds = 5.0f;
-    /// How often the turn ring and its sparks move: a step of a pixel or two on the ring, a fifth of the window's rate.
-    /// The steps keep to one rhythm from the start of the turn, whatever other frames run in between.
-    static constexpr double RingFramesPerSecond = 12;
+    /// How often the turn ring and its sparks move: a step of a pixel or two on the ring, an eighth of the window's
+    /// rate. Each step is a drawing of the whole window, which costs about as much as a bare window's: while others
+    /// play, the ring is most of what the table draws. The steps keep to one rhythm from the start of the turn,
+    /// whatever other frames run in between.
+    static constexpr double RingFramesPerSecond = 8;
     /// One round of the sparks that the ring's head sheds.
     static constexpr TimeSpan SparkCycle = TimeSpan::FromSeconds(0.7);
     /// The ring's colour goes from green through yellow to red in this many shades, each held for a while, so that

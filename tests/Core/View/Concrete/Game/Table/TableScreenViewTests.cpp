@@ -185,7 +185,7 @@ TEST_F(TableScreenViewTest, TheRingTellsOnceWhenFiveSecondsAreLeft)
     EXPECT_FALSE(seat->Root()->property("timerShown").toBool());
 }
 
-TEST_F(TableScreenViewTest, TheRingStepsTwelveTimesASecondWhateverOtherFramesRunInBetween)
+TEST_F(TableScreenViewTest, TheRingStepsEightTimesASecondWhateverOtherFramesRunInBetween)
 {
     const auto seat = LoadSeat();
     seat->SetTimerDuration(TimeSpan::FromSeconds(25));
@@ -213,7 +213,7 @@ TEST_F(TableScreenViewTest, TheRingStepsTwelveTimesASecondWhateverOtherFramesRun
             clocks.push_back(seat->RingClock());
         }
     }
-    ASSERT_EQ(shown.size(), 12u) << "one step each twelfth of a second";
+    ASSERT_EQ(shown.size(), 8u) << "one step each eighth of a second";
     for (const auto& spy : looks)
         EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
     constexpr double degreesAStep = 360 / (25 * BasicGameProfileView::RingFramesPerSecond);
@@ -225,7 +225,7 @@ TEST_F(TableScreenViewTest, TheRingStepsTwelveTimesASecondWhateverOtherFramesRun
                         BasicGameProfileView::SparkCycle.TotalSeconds(),
                     1e-6);
     }
-    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 12) << "alone, the ring runs a frame at each step and no other";
+    EXPECT_EQ(RunAsHost(TimeSpan::FromSeconds(1)), 8) << "alone, the ring runs a frame at each step and no other";
 }
 
 TEST_F(TableScreenViewTest, TheRingsHeadAndSparksStandWhereItsStepIsAndItIsDrawnByAFewItems)
