@@ -123,10 +123,14 @@ int Run(const SandboxOptions& options)
     servers.Start();
     for (const auto& [name, assignment] : options.Experiments)
         servers.Maker().SetAssignment(name, assignment);
+    Pace pace;
+    if (options.TurnSeconds)
+        pace.Turn = Runtime::TimeSpan::FromSeconds(*options.TurnSeconds);
     GameServerThread game(
         {.Port = options.GamePort,
          .Tls = options.Tls,
          .Seed = options.Seed,
+         .Pace = pace,
          .Gifts = LoadGiftPrices(options.AssetsFolder / "Data" / "Profile"),
          .Achievements = LoadAchievementGoals(options.AssetsFolder / "Data" / "Profile"),
          .Notices = {.MaintenanceInSeconds = options.MaintenanceInSeconds,

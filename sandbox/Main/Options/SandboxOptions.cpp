@@ -49,6 +49,7 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --maker-port N       port of the maker's service API (default: a free one)
   --game-port N        port of the game server (default: a free one)
   --tls                the game server speaks TLS, with a certificate made at start
+  --turn-seconds S     a player's turn at the tables lasts S seconds, 1 to 600 (default 25)
   --announce-build N   the pre-login check announces build N (an optional update)
   --force-update       ... as a forced update
   --experiment SPEC    assign an experiment: NAME=VARIANT[,KEY=VALUE...]; may be repeated; a value may be a
@@ -155,9 +156,9 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             continue;
         }
         static constexpr std::string_view valued[] = {
-            "--data-dir",       "--settings-out", "--assets",         "--seed",          "--web-port",
-            "--maker-port",     "--game-port",    "--announce-build", "--experiment",    "--privacy-status",
-            "--maintenance-in", "--restart-in",   "--ban-notice",     "--legal-updated", "--offer"};
+            "--data-dir",   "--settings-out",   "--assets",     "--seed",           "--web-port",       "--maker-port",
+            "--game-port",  "--announce-build", "--experiment", "--privacy-status", "--maintenance-in", "--restart-in",
+            "--ban-notice", "--legal-updated",  "--offer",      "--turn-seconds"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued)) {
             error = "unknown argument " + name;
             return std::nullopt;
@@ -204,7 +205,10 @@ std::optional<SandboxOptions> ParseOptions(const std::vector<std::string>& argum
             good = experiment.has_value();
             if (experiment)
                 options.Experiments.push_back(std::move(*experiment));
-        } else if (name == "--game-port")
+        } else if (name == "--turn-seconds")
+            good = ReadNumber(value, options.TurnSeconds.emplace()) && *options.TurnSeconds >= 1 &&
+                   *options.TurnSeconds <= 600;
+        else if (name == "--game-port")
             good = ReadNumber(value, options.GamePort) && options.GamePort >= 0 && options.GamePort < 65536;
         if (!good) {
             error = name + " takes a number, not " + value;

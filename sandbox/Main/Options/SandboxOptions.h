@@ -25,6 +25,9 @@ struct SandboxOptions
     int WebPort = 0;
     int MakerPort = 0;
     int GamePort = 0;
+    /// A player's turn at the tables, in seconds: the table's own pace when absent. Longer for a tester who plays
+    /// slowly, shorter to see time-outs come quickly.
+    std::optional<int> TurnSeconds;
     /// The game server speaks TLS with a certificate made at start, which the settings name for the client to trust.
     bool Tls = false;
     /// A build above the client's for the pre-login check to announce, as a forced update or not.

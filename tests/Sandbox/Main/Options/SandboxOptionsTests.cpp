@@ -42,7 +42,9 @@ TEST(SandboxOptions, ReadsEveryOption)
                                        "--daily-bonus-ready",
                                        "--bonus-chip-offer",
                                        "--spin-waiting",
-                                       "--double-spins"},
+                                       "--double-spins",
+                                       "--turn-seconds",
+                                       "90"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->DataFolder, "/tmp/d");
@@ -51,6 +53,7 @@ TEST(SandboxOptions, ReadsEveryOption)
     EXPECT_EQ(options->WebPort, 8080);
     EXPECT_EQ(options->MakerPort, 0);
     EXPECT_EQ(options->GamePort, 7000);
+    EXPECT_EQ(options->TurnSeconds, 90);
     EXPECT_TRUE(options->Tls);
     EXPECT_EQ(options->AnnouncedBuild, 130);
     EXPECT_TRUE(options->ForcedUpdate);
@@ -95,6 +98,8 @@ TEST(SandboxOptions, RefusesWhatMakesNoSense)
              {"--web-port", "70000"},
              {"--announce-build", "0"},
              {"--restart-in", "-5"},
+             {"--turn-seconds", "0"},
+             {"--turn-seconds", "601"},
              {"--experiment", "no-variant"},
              {"--experiment", "=on"},
              {"--experiment", "name=on,novalue"},
