@@ -379,6 +379,20 @@ void JourneyTest::TypeText(const std::string& text)
     RunFrame();
 }
 
+void JourneyTest::TypeKeys(const std::string& text)
+{
+    auto& window = _session->Window().Window();
+    for (const char character : text)
+        QTest::keyClick(&window, character);
+    RunFrame();
+}
+
+void JourneyTest::PressReturn()
+{
+    QTest::keyClick(&_session->Window().Window(), Qt::Key_Return);
+    RunFrame();
+}
+
 void JourneyTest::Jump(TimeSpan span)
 {
     _clock->Advance(span);

@@ -125,6 +125,9 @@ protected:
     /// Types the text into the input that has the focus in place of what it held, then presses Return, which ends
     /// the editing.
     void TypeText(const std::string& text);
+    /// Types the text key by key into the input that has the focus, after what it holds, and presses nothing else.
+    void TypeKeys(const std::string& text);
+    void PressReturn();
     /// Waits until `find` gives an item that a press reaches, and taps its middle.
     void TapWhenFree(const std::function<QQuickItem*()>& find, const std::string& what);
     /// Moves the clock on at once, as a player who leaves the device for that long would.

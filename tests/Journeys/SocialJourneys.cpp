@@ -391,6 +391,32 @@ TEST_F(JourneyTest, AnotherPlayersChatLineIsReportedFromItsOwnButtonWithItsId)
     EXPECT_EQ(Sandbox::Lookup(report.Form, "report_type").value_or(""), "chat");
 }
 
+TEST_F(JourneyTest, ALineTypedIntoTheTableChatReachesTheTableByTheTickAndByEnterAfterAQuickPhrase)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const auto listed = [&](const std::string& line) { return ShownWhere("lineText", "lineText", line) != nullptr; };
+    Tap("chatButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("phrase0") != nullptr; })) << Keep("chat");
+    const std::string phrase = Shown("phrase0")->property("text").toString().toStdString();
+    Tap("phrase0");
+    ASSERT_TRUE(WaitUntil([&] { return listed(phrase); })) << "the phrase never came back" << Keep("chat-phrase");
+    // Typed at once after the phrase and sent with the tick: too soon for the next line, which goes when it may.
+    Tap("inputField");
+    TypeKeys("nice table");
+    Tap("sendButton");
+    ASSERT_TRUE(WaitUntil([&] { return listed("nice table"); }, TimeSpan::FromSeconds(10)))
+        << "the line sent with the tick never reached the table" << Keep("chat-tick");
+    EXPECT_EQ(Shown("inputField")->property("text").toString(), "");
+
+    Tap("inputField");
+    TypeKeys("and with enter");
+    PressReturn();
+    ASSERT_TRUE(WaitUntil([&] { return listed("and with enter"); }, TimeSpan::FromSeconds(10)))
+        << "the line sent with Enter never reached the table" << Keep("chat-enter");
+    EXPECT_EQ(Shown("inputField")->property("text").toString(), "");
+}
+
 TEST_F(JourneyTest, AGuestWithoutFriendsIsToldThatHisInvitationWaitsOnTheClipboard)
 {
     SignInAsNewGuest();

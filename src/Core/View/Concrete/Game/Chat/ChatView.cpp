@@ -55,9 +55,10 @@ void ChatView::Awake()
     // controls' own, it lies behind them.
     Platform::AddTouchTarget(GetNode(), *_panel);
     _input = &Field("inputField");
-    // The field's presses go to Qt, which places the caret and gives it the keys.
+    // The field's presses go to Qt, which places the caret and gives it the keys; Enter there sends as the tick does.
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
         field->PassPointerToQt = true;
+    Engine::SignalRelay::Connect(*_input, SIGNAL(accepted()), Weak(this, [this] { PressSend(); }));
     // The lines and the spectators scroll under the finger.
     for (const char* list : {"messageList", "spectatorList"})
         Platform::AddTouchTarget(GetNode(), Field(list)).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
@@ -369,23 +370,50 @@ std::string ChatView::Input() const
 
 void ChatView::PressSend()
 {
-    if (!TryConsumeSendSlot())
-        return;
-    const std::string text = Input();
-    if (!text.empty())
-        if (const auto listener = _listener.Lock())
-            listener->SendChatMessage(text);
-    SetInput({});
+    Send(Input(), true);
 }
 
 void ChatView::PressPhrase(int index)
 {
-    if (index < 0 || index >= PhraseCount || !TryConsumeSendSlot())
+    if (index < 0 || index >= PhraseCount)
         return;
-    const auto phrase = _phrases[index].Lock();
-    const auto listener = _listener.Lock();
-    if (phrase && listener)
-        listener->SendChatMessage(phrase->Item()->property("text").toString().toStdString());
+    if (const auto phrase = _phrases[index].Lock())
+        Send(phrase->Item()->property("text").toString().toStdString(), false);
+}
+
+void ChatView::Send(std::string line, bool typed)
+{
+    if (_waitingSend)
+        _waitingSend->Kill();
+    _waiting.reset();
+    if (!TryConsumeSendSlot()) {
+        if (line.empty())
+            return;
+        // The throttle counts whole seconds: the next send is allowed once the clock reaches the last one's second
+        // plus the gap and one.
+        _waiting = std::move(line);
+        _waitingTyped = typed;
+        const std::int64_t allowedAt = (_lastMessageSentTimestamp + SecondsBetweenMessages + 1) * 1000;
+        const auto wait = static_cast<double>(allowedAt - DateTime::UtcNow().ToUnixMilliseconds()) / 1000;
+        _waitingSend = Platform::Tweens::DelayedCall(this, std::max(0.0, wait), Weak(this, [this] { SendWaiting(); }));
+        return;
+    }
+    if (!line.empty())
+        if (const auto listener = _listener.Lock())
+            listener->SendChatMessage(line);
+    if (typed)
+        SetInput({});
+}
+
+void ChatView::SendWaiting()
+{
+    if (!_waiting)
+        return;
+    std::string line = std::move(*_waiting);
+    _waiting.reset();
+    // What was typed after the press stays in the field.
+    const bool typed = _waitingTyped && Input() == line;
+    Send(std::move(line), typed);
 }
 
 void ChatView::SelectChatTab()

@@ -13,6 +13,8 @@
 #include <QVariantMap>
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace Quadrel::Engine {
 class UiButton;
@@ -26,7 +28,9 @@ namespace Quadrel::Core {
 /// `phrase0` to `phrase5`. Lines and names go into the models as plain values, which the cells draw literally.
 ///
 /// The panel stops at the right edge of the screen's safe area, and follows it when the screen changes. A send is
-/// allowed when the last allowed one was more than `SecondsBetweenMessages` whole seconds ago.
+/// allowed when the last allowed one was more than `SecondsBetweenMessages` whole seconds ago; a line sent sooner (by
+/// the send button, the field's Enter or a phrase) waits and goes as soon as one is allowed, the typed one staying in
+/// the field until then. A newer press takes the place of a line that waits.
 class ChatView final : public BaseView,
                        public IChatView,
                        public Engine::ISafeAreaListener,
@@ -53,11 +57,13 @@ public:
     bool IsOn() const { return _isOn; }
     bool IsChatTabSelected() const { return _chatTabSelected; }
     int MessageCount() const;
-    /// What the player typed, and the press of the send button or of a phrase.
+    /// What the player typed, and the press of the send button (or Enter in the field) or of a phrase.
     void SetInput(const std::string& text);
     std::string Input() const;
     void PressSend();
     void PressPhrase(int index);
+    /// The line that waits for the throttle, if any.
+    const std::optional<std::string>& WaitingLine() const { return _waiting; }
     void PressSpectatorsTab() { SelectSpectatorsTab(); }
     void PressChatTab() { SelectChatTab(); }
     /// The press of the report button on line `row` of the list, which only another player's line shows.
@@ -77,6 +83,10 @@ private:
     /// Says that nobody has written yet, while the chat tab shows no line.
     void ShowEmptyChat();
     bool TryConsumeSendSlot();
+    /// Sends `line` now when the throttle allows, else keeps it for the moment it does. `typed`: it is the field's
+    /// text, which the field shows until the line goes and is cleared then.
+    void Send(std::string line, bool typed);
+    void SendWaiting();
     void Animate(bool on);
     void ReloadMessages();
     void ReloadSpectators();
@@ -116,6 +126,9 @@ private:
     float _safeAreaEndWidth = 0;
     bool _unsubscribed = false;
     std::int64_t _lastMessageSentTimestamp = 0;
+    std::optional<std::string> _waiting;
+    bool _waitingTyped = false;
+    Platform::TweenHandle _waitingSend;
     bool _isOn = false;
     bool _chatTabSelected = true;
 };

@@ -168,7 +168,7 @@ TEST_F(ChatViewTest, OnlyAnotherPlayersLineCarriesAReportButtonWhichReportsThatL
     EXPECT_EQ(_reports->Reported, std::vector<std::string>{"line-1"});
 }
 
-TEST_F(ChatViewTest, SendsAreThrottledByWholeSecondsAndARefusedSendKeepsTheText)
+TEST_F(ChatViewTest, SendsAreThrottledByWholeSecondsAndARefusedSendKeepsTheTextUntilItGoes)
 {
     _texts->SetCurrentLanguageCode("en");
     _view->SetActive(true);
@@ -185,20 +185,81 @@ TEST_F(ChatViewTest, SendsAreThrottledByWholeSecondsAndARefusedSendKeepsTheText)
     _view->SetInput("again");
     AdvanceSeconds(1);
     _view->PressSend();
-    _view->PressPhrase(0);
     EXPECT_EQ(_listener->Sent.size(), 1U);
     EXPECT_EQ(_view->Input(), "again");
-
     AdvanceSeconds(2.5);
+    EXPECT_EQ(_listener->Sent.back(), "again");
+    EXPECT_EQ(_view->Input(), "");
+
+    // A phrase too soon waits as well, and a newer press takes its place.
     _view->PressPhrase(0);
-    EXPECT_EQ(_listener->Sent.back(), "Hello!");
+    _view->PressPhrase(1);
+    EXPECT_EQ(_listener->Sent.size(), 2U);
+    AdvanceSeconds(3);
+    EXPECT_EQ(_listener->Sent, (std::vector<std::string>{"merhaba", "again", "Good luck!"}));
+
     // An empty send still takes the slot.
     AdvanceSeconds(3);
     _view->SetInput("");
     _view->PressSend();
     _view->SetInput("later");
     _view->PressSend();
-    EXPECT_EQ(_listener->Sent.size(), 2U);
+    EXPECT_EQ(_listener->Sent.size(), 3U);
+    EXPECT_EQ(_view->Input(), "later");
+}
+
+TEST_F(ChatViewTest, ALineTypedIntoTheFieldGoesWithTheTickOrEnterAndOneSentTooSoonGoesWhenTheGapIsOver)
+{
+    _texts->SetCurrentLanguageCode("en");
+    _view->SetActive(true);
+    Advance(TimeSpan::FromSeconds(0.5));
+    QQuickItem& field = FieldOf(*_view->Root(), "inputField");
+    QQuickItem& tick = FieldOf(*_view->Root(), "sendButton");
+    // A player presses into the field and types, as keys reach the focused field.
+    const auto type = [&](const char* text) {
+        Click(field);
+        ASSERT_TRUE(field.hasActiveFocus()) << "a press on the field gives it no keys";
+        for (const char* key = text; *key != 0; ++key)
+            QTest::keyClick(&_window->Window(), *key);
+        Step();
+    };
+
+    type("nice table");
+    Click(tick);
+    EXPECT_EQ(_listener->Sent, std::vector<std::string>{"nice table"});
+    EXPECT_EQ(_view->Input(), "");
+
+    // Enter in the field sends as the tick does.
+    AdvanceSeconds(3);
+    type("with enter");
+    QTest::keyClick(&_window->Window(), Qt::Key_Return);
+    Step();
+    EXPECT_EQ(_listener->Sent.back(), "with enter");
+    EXPECT_EQ(_view->Input(), "");
+
+    // A phrase, then a line typed and sent at once: the line stays in the field until the gap is over, and goes then.
+    AdvanceSeconds(3);
+    _view->PressPhrase(0);
+    type("after hello");
+    Click(tick);
+    EXPECT_EQ(_listener->Sent.back(), "Hello!");
+    EXPECT_EQ(_view->Input(), "after hello");
+    AdvanceSeconds(1.5);
+    QTest::keyClick(&_window->Window(), Qt::Key_Enter);
+    Step();
+    EXPECT_EQ(_listener->Sent.back(), "Hello!") << "a second line went within the gap";
+    AdvanceSeconds(2);
+    EXPECT_EQ(_listener->Sent.back(), "after hello") << "the line sent too soon never went";
+    EXPECT_EQ(_view->Input(), "");
+    EXPECT_EQ(_listener->Sent.size(), 4U) << "the line went twice";
+
+    // What is typed while a line waits stays in the field when that line goes.
+    _view->SetInput("first");
+    _view->PressSend();
+    type(" second");
+    AdvanceSeconds(3.5);
+    EXPECT_EQ(_listener->Sent.back(), "first");
+    EXPECT_EQ(_view->Input(), "first second") << "the field lost what was typed after the press";
 }
 
 TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
