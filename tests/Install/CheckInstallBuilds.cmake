@@ -1,0 +1,43 @@
+cmake_minimum_required(VERSION 3.25)
+# Checks that `./quadrel install` builds every file that the install takes from the build tree: `cmake --install`
+# builds nothing, so on a fresh clone a file that the script's targets do not make is missing when it is copied. The
+# targets are read from the script's own install command; the files from the build's install rules.
+file(READ "${SCRIPT}" script)
+string(FIND "${script}" "\ninstall)\n" start)
+if(start EQUAL -1)
+    message(FATAL_ERROR "${SCRIPT} has no install command")
+endif()
+string(SUBSTRING "${script}" ${start} -1 script)
+string(REGEX MATCH "\n +build [a-z]+ ([^\n]+)\n" build_line "${script}")
+string(REPLACE " " ";" targets "${CMAKE_MATCH_1}")
+if(NOT targets)
+    message(FATAL_ERROR "the install command of ${SCRIPT} builds no named targets")
+endif()
+
+# Every node that building the targets reaches, as ninja names it: relative to the build folder.
+execute_process(COMMAND ninja -C "${BUILD}" -t graph ${targets} OUTPUT_VARIABLE graph RESULT_VARIABLE result
+                ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "ninja cannot graph ${targets}: ${errors}")
+endif()
+
+file(GLOB_RECURSE manifests "${BUILD}/cmake_install.cmake")
+set(checked 0)
+foreach(manifest IN LISTS manifests)
+    file(STRINGS "${manifest}" rules REGEX "^ *file\\(INSTALL ")
+    foreach(rule IN LISTS rules)
+        string(REGEX MATCHALL "\"${BUILD}/[^\"]+\"" files "${rule}")
+        foreach(file IN LISTS files)
+            string(REPLACE "\"" "" file "${file}")
+            file(RELATIVE_PATH node "${BUILD}" "${file}")
+            string(FIND "${graph}" "label=\"${node}\"" found)
+            if(found EQUAL -1)
+                message(FATAL_ERROR "`${targets}` does not build ${node}, which the install copies")
+            endif()
+            math(EXPR checked "${checked} + 1")
+        endforeach()
+    endforeach()
+endforeach()
+if(checked EQUAL 0)
+    message(FATAL_ERROR "no install rule takes a file from ${BUILD}")
+endif()
