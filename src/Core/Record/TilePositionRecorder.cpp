@@ -106,8 +106,9 @@ void TilePositionRecorder::Restore(RackList& rackList, const TilePositions& layo
                               tile->Id());
             }
         }
+        // A tile the record does not place stands apart from the restored sets, so as not to join two of them.
         for (const auto& tile : aside)
-            rackList.Add(tile);
+            rackList.AddToEmptyWithBothSide(tile);
     } catch (...) {
         // Every tile goes back to the cell that it had, so that the caller's sort sees the whole rack.
         rackList.Clear();

@@ -22,8 +22,9 @@ public:
 
     void UpdateGameData(GameStartData gameStartData);
     void SaveTilePositions(const RackList& rackList);
-    /// Puts the rack's tiles back into their recorded cells, and the others into the first empty cells. When that is
-    /// not possible the rack is left as it was and `onFailed` is called.
+    /// Puts the rack's tiles back into their recorded cells, and the others apart from them where the rack has room
+    /// (see `List2D::AddToEmptyWithBothSide`). When that is not possible the rack is left as it was and `onFailed` is
+    /// called.
     void MoveRemainingTilesToSavedIndices(RackList& rackList, IRestoredRack* playerRack,
                                           const std::function<void()>& onFailed);
 

@@ -81,22 +81,27 @@ TEST_F(RecorderTest, OneGameIsRecordedPerDevice)
     EXPECT_EQ(reloaded.GetString("TilePositionRecorder", ""), "G8Uu");
 }
 
-TEST_F(RecorderTest, RestorePutsRecordedTilesBackAndNewOnesFirstFree)
+// A tile that the record does not place stands apart from the restored ones while a cell with empty neighbours in its
+// row is left, and otherwise takes the first empty cell.
+TEST_F(RecorderTest, RestorePutsRecordedTilesBackAndNewOnesApartFromThem)
 {
-    RackList arranged(3, 2);
-    arranged(2, 1) = Make(1);
-    arranged(0, 1) = Make(2);
+    RackList arranged(4, 2);
+    arranged(0, 0) = Make(1);
+    arranged(1, 0) = Make(2);
+    arranged(3, 0) = Make(5);
+    arranged(0, 1) = Make(6);
     TilePositionRecorderDisk recorder(_prefs);
     recorder.UpdateGameData({7, "u"});
     recorder.SaveTilePositions(arranged);
 
     TilePositionRecorderDisk later(_prefs);
     later.UpdateGameData({7, "u"});
-    RackList dealt(3, 2, {Make(2), Make(3), Make(1), Make(4)});
+    RackList dealt(4, 2, {Make(2), Make(3), Make(1), Make(4), Make(5), Make(6)});
     later.MoveRemainingTilesToSavedIndices(dealt, &_rack, _onFailed);
     EXPECT_EQ(_failures, 0);
     EXPECT_EQ(_rack.Retrieved, 1);
-    EXPECT_EQ(Ids(dealt), (std::vector<int>{3, 4, 0, 2, 0, 1}));
+    EXPECT_EQ(Ids(dealt), (std::vector<int>{1, 2, 4, 5, 6, 0, 3, 0}))
+        << "the gap between 2 and 5 is taken only once no cell apart is left";
 }
 
 TEST_F(RecorderTest, RestoreRefusesWhatItCannotUseAndLeavesTheRack)

@@ -48,6 +48,8 @@ void PlayerRack::UpdateSets()
 void PlayerRack::UpdateEmptyTile(const TilePtr& tile)
 {
     _tileListInRack.UpdateWithEmptyTile(tile);
+    // The layout kept the face-down tile; a reconnection must find the drawn tile by its name in the same cell.
+    SaveLayout();
 }
 
 void PlayerRack::SetSets(std::vector<TileSetPtr> sets)
@@ -242,7 +244,10 @@ void PlayerRack::PushTile(const TilePtr& tile, bool fromLeft)
 {
     _pulledTileFromLeft = fromLeft ? tile : nullptr;
     SetPermissions(false, true);
-    AddTile(tile);
+    // A taken tile stands apart from the player's sets while the rack has room for it: in the first empty cell it
+    // would often close the gap between two sets, which then read as one, and an arrangement that finished would not.
+    if (tile)
+        _tileListInRack.AddToEmptyWithBothSide(tile);
     UpdateSets();
     SaveLayout();
     OnSorted();

@@ -163,7 +163,7 @@ protected:
         MasterBound->Add(Model);
         MasterBound->Add(InfoBar);
         MasterBound->Add(New<UserModel>());
-        MasterBound->Add<IPrefs>(New<MemoryPrefs>());
+        MasterBound->Add<IPrefs>(Prefs);
         MasterBound->Add<IRequestService>(Requests);
         Views->Makers[ViewName::Rack] = [] { return New<FakeRackView>(); };
         Views->Makers[ViewName::RemoteRack] = [] { return New<FakeRackView>(); };
@@ -234,6 +234,7 @@ protected:
 
     static constexpr int Indicator = 40; // Black 2: Black 3 (id 28 + 14 = 42) is wild.
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
+    std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
     std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
     std::shared_ptr<TableRequestRecorder> Requests = New<TableRequestRecorder>();
     std::shared_ptr<BasicPlayerRackController> PlayerRack;
@@ -334,6 +335,63 @@ TEST_F(TableBoardTest, TheLeftStackHandsOutOneTilePerTurnAndTakesItBackOnlyFromT
     ASSERT_TRUE(PlayerRack->TryToPullTile(top));
     EXPECT_TRUE(PlayerRack->MayDraw());
     EXPECT_FALSE(OnRack(8));
+}
+
+/// The rack's tiles laid out by rows of fourteen cells, "x" for the next tile of the rack in its order, "." for none.
+RackList Layout(const RackList& rack, const std::array<std::string_view, 2>& rows)
+{
+    std::vector<TilePtr> tiles;
+    for (const auto& tile : rack)
+        if (tile)
+            tiles.push_back(tile);
+    RackList laid(rack.ColumnCount(), rack.RowCount());
+    std::size_t next = 0;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < rack.ColumnCount(); ++column)
+            if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == 'x')
+                laid(column, row) = tiles.at(next++);
+    return laid;
+}
+
+// A tile that the player takes by a press, from the pile or from the left stack, stands apart from his sets while
+// the rack has such a cell: the first empty cell is here the gap between two sets, which the finish would read as one.
+// A row's end is no neighbour of the next row's start.
+TEST_F(TableBoardTest, ATakenTileStandsApartFromTheSetsWhileTheRackHasRoomForIt)
+{
+    struct Case
+    {
+        std::array<std::string_view, 2> Rows;
+        Index2D Expected;
+    };
+    const Case cases[] = {
+        {{"xxxx.xxx.xxx.x", "..xxx........."}, {0, 1}},
+        {{"xxxx.xxx.xxx.x", "xxx..........."}, {4, 1}},
+        // No cell apart is left: the first empty one.
+        {{"x.x.x.x.x.x.x.", "x.x.x.x.x.x.x."}, {1, 0}},
+    };
+    for (const bool fromStack : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Rows[0]) + "/" + std::string(c.Rows[1]) + (fromStack ? " stack" : " pile"));
+            Model->SetStackTileIds(std::vector<std::vector<int>>{{}, {7}});
+            Deal(std::vector<int>(FifteenTiles.begin(), FifteenTiles.begin() + 14));
+            OwnStack->Fill({std::make_shared<Tile>(7, Indicator)});
+            PlayerRack->ApplySort(Layout(PlayerRack->Grid(), c.Rows));
+            PlayerRack->OnTurnEnded();
+            PlayerRack->OnTurnStarted();
+            ServerThrow(50, 0);
+            const TilePtr taken = fromStack ? OwnStack->Peek() : Pool->TopTile();
+            ASSERT_TRUE(fromStack ? OwnStack->TryToPush(taken) : Pool->TryToPushTileToPlayerRack(taken));
+            EXPECT_EQ(PlayerRack->GetItemIndex(taken), c.Expected);
+            if (fromStack)
+                continue;
+            // Named by the server, the drawn tile is kept in that cell for a reconnection.
+            PlayerRack->UpdateEmptyTile(std::make_shared<Tile>(33, Indicator));
+            const auto saved = Prefs->GetData("G0U10", RackLayoutMap{});
+            ASSERT_TRUE(saved.contains(33));
+            EXPECT_EQ(saved.at(33), std::pair(c.Expected.ColumnIndex, c.Expected.RowIndex));
+            EXPECT_FALSE(saved.contains(Tile::PooledTileId));
+        }
+    }
 }
 
 TEST_F(TableBoardTest, ARefusedMoveRebuildsTheRackAndTheStacksFromTheModel)

@@ -81,6 +81,44 @@ TEST_F(TableBoardViewTest, APressOnTheTileJustDrawnIsNoDoubleClickWithTheDrawing
     EXPECT_THAT(Requests->Log, ElementsAre("draw 1", "throw 33"));
 }
 
+// A tile drawn by a press on the pile glides to a cell apart from the player's sets, not into the first empty cell,
+// which here is the gap between two of them: the two would then read as one set.
+TEST_F(TableBoardViewTest, ATileDrawnByAPressLandsApartFromThePlayersSets)
+{
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    struct Cell
+    {
+        int Id, Column, Row;
+    };
+    const Cell cells[] = {{0, 0, 0},  {1, 1, 0},  {2, 2, 0},   {3, 3, 0},   {13, 5, 0}, {14, 6, 0}, {15, 7, 0},
+                          {16, 8, 0}, {5, 10, 0}, {18, 11, 0}, {31, 12, 0}, {26, 0, 1}, {27, 1, 1}, {29, 2, 1}};
+    RackList laid(RackList::RackColumnCount, RackList::RackRowCount);
+    for (const Cell& cell : cells)
+        laid(cell.Column, cell.Row) = Rack->Grid().Find([&](const Tile& tile) { return tile.Id() == cell.Id; });
+    Rack->ApplySort(laid);
+    RackView()->RefreshPositionsByIndex();
+    Rack->OnTurnEnded();
+    Rack->OnTurnStarted();
+    Model->ThrowTile(50, 0, false, 30);
+    Settle();
+    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    ASSERT_TRUE(pileView && pileView->TopTileView());
+    Tap(ScreenOf(*pileView->TopTileView()));
+    Model->PileCount -= 1;
+    Model->PickTile(true, 33, 1, false);
+    Settle(40);
+    ASSERT_TRUE(ViewOfTile(33));
+    EXPECT_EQ(CellOf(33), (Index2D{4, 1}));
+    const Vector3 drawn = ViewOfTile(33)->GetNode().Position();
+    const float cellWidth = ViewOfTile(1)->GetNode().Position().X - ViewOfTile(0)->GetNode().Position().X;
+    ASSERT_GT(cellWidth, 0);
+    for (const Cell& cell : cells) {
+        const Vector3 at = ViewOfTile(cell.Id)->GetNode().Position();
+        if (std::abs(at.Y - drawn.Y) < cellWidth / 2)
+            EXPECT_GT(std::abs(at.X - drawn.X), 1.5f * cellWidth) << "the drawn tile touches tile " << cell.Id;
+    }
+}
+
 TEST_F(TableBoardViewTest, TappingThePileBesideItsTopTileTellsWhyNoTileMayBeDrawn)
 {
     Deal(Hand);
