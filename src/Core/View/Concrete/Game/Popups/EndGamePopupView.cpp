@@ -152,30 +152,32 @@ void EndGamePopupView::SetInfoText()
 
 Platform::Routine EndGamePopupView::Countdown()
 {
-    // The steps fall on the clock's whole seconds, where the timer rhythm and the other countdowns step too, so that a
-    // second costs the table one frame, however far into a second the hand ended. A step shows the whole seconds from
-    // its whole second to the end; the next hand is asked for at the end itself, as the player was told.
+    // Each number stands a whole second from the moment the popup shows it, and the end action comes a second after
+    // "1", as the player reads it: on the clock's whole seconds the first number stood only what was left of the second
+    // in which the hand ended, and "1" the rest of it more. The steps keep their own beat, one redraw a second, and
+    // each reads the clock, so that a stalled frame shows the number that is due rather than the one after the last.
     const double start = Clock::Current().Elapsed().TotalSeconds();
-    const double end = start + _remainingTime.TotalSeconds();
-    const double origin = std::floor(start);
+    const std::int64_t total = _remainingTime.WholeSeconds();
     while (true) {
-        const double second = std::floor(std::max(origin, Clock::Current().Elapsed().TotalSeconds()));
-        const auto shown = static_cast<std::int64_t>(std::floor(end - second));
-        if (shown < 0)
-            break;
-        if (shown == 0 && _disposeRequired) {
-            if (const double left = end - Clock::Current().Elapsed().TotalSeconds(); left > 0)
-                co_await Platform::Wait::RealSeconds{left};
+        // A step's frame comes a hair after its moment; the slack keeps a frame a hair early from showing it twice.
+        constexpr double slack = 0.001;
+        const auto step =
+            static_cast<std::int64_t>(std::floor(Clock::Current().Elapsed().TotalSeconds() - start + slack));
+        const std::int64_t shown = total - step;
+        if (shown <= 0 && _disposeRequired) {
             _countdown = {};
             EndAction();
             co_return;
         }
+        if (shown < 0)
+            break;
         _remainingTime = TimeSpan::FromSeconds(static_cast<double>(shown));
         if (const auto listener = _listener.Lock())
             listener->UpdateCountDown(static_cast<int>(shown));
         SetInfoText();
         _remainingTime -= Tick;
-        co_await Platform::Wait::NextWholeSecond{};
+        co_await Platform::Wait::RealSeconds{start + static_cast<double>(step + 1) -
+                                             Clock::Current().Elapsed().TotalSeconds()};
     }
     _countdown = {};
 }

@@ -139,34 +139,39 @@ TEST_F(TablePopupViewsTest, TheResultShowsTheWinnerLiterallyAndCountsDownToTheNe
     }
 }
 
-// The result's countdown steps with the table's other countdowns, on the clock's whole seconds, so that a second costs
-// one frame however far into a second the hand ended; the next hand is still asked for once the seconds told have run.
-TEST_F(TablePopupViewsTest, TheResultsCountdownStepsOnTheClocksWholeSecondsAndAsksForTheNextHandAtItsEnd)
+// Each number of the result's countdown stands a whole second from the moment the popup shows it, however far into a
+// second the hand ended, and the next hand is asked for a second after "1".
+TEST_F(TablePopupViewsTest, EachNumberOfTheResultsCountdownStandsASecondAndTheNextHandComesASecondAfterOne)
 {
     _texts->SetCurrentLanguageCode("en");
-    const auto view = Load<EndGamePopupView, IEndGamePopupView>(ViewName::EndGamePopup);
-    const auto listener = New<EndListener>();
-    view->SetEndGamePopupListener(listener);
-    Await(view->Show());
-    const double intoTheSecond = Runtime::Clock::Current().Elapsed().TotalSeconds();
-    AdvanceSeconds(1.6 - (intoTheSecond - std::floor(intoTheSecond)));
-    view->Fill({Player(1, "Mert", 5), Player(2, "Ayşe", 5)}, 1'000, true, 0, false, ActiveGameModel::GameMode::Default);
-    view->DisposeAfterCountdown();
-    Step();
-    EXPECT_EQ(listener->Remaining, 4);
-    AdvanceSeconds(0.3);
-    EXPECT_EQ(listener->Remaining, 4);
-    AdvanceSeconds(0.1);
-    EXPECT_EQ(listener->Remaining, 3) << "the step waits for the whole second, not for a second from the start";
-    EXPECT_NE(view->InfoText().find('3'), std::string::npos);
-    AdvanceSeconds(2);
-    EXPECT_EQ(listener->Remaining, 1);
-    AdvanceSeconds(1.3);
-    EXPECT_TRUE(listener->Heard.empty()) << "the next hand was asked for before its four seconds had run";
-    AdvanceSeconds(0.3);
-    EXPECT_EQ(listener->Heard, std::vector<std::string>{"new game"});
-    view->Dispose();
-    Step();
+    for (const double into : {0.05, 0.6, 0.95}) {
+        SCOPED_TRACE(into);
+        const auto view = Load<EndGamePopupView, IEndGamePopupView>(ViewName::EndGamePopup);
+        const auto listener = New<EndListener>();
+        view->SetEndGamePopupListener(listener);
+        Await(view->Show());
+        const double now = Runtime::Clock::Current().Elapsed().TotalSeconds();
+        AdvanceSeconds(1 + into - (now - std::floor(now)));
+        const double shownAt = Runtime::Clock::Current().Elapsed().TotalSeconds();
+        view->Fill({Player(1, "Mert", 5), Player(2, "Ayşe", 5)}, 1'000, true, 0, false,
+                   ActiveGameModel::GameMode::Default);
+        view->DisposeAfterCountdown();
+        const auto advanceTo = [&](double sinceShown) {
+            AdvanceSeconds(shownAt + sinceShown - Runtime::Clock::Current().Elapsed().TotalSeconds());
+        };
+        for (int shown = 4; shown >= 1; --shown) {
+            advanceTo(4 - shown + 0.02);
+            EXPECT_EQ(listener->Remaining, shown);
+            EXPECT_NE(view->InfoText().find(std::to_string(shown)), std::string::npos);
+            advanceTo(4 - shown + 0.97);
+            EXPECT_EQ(listener->Remaining, shown) << "the number stood less than a second";
+            EXPECT_TRUE(listener->Heard.empty()) << "the next hand came before a second after \"1\"";
+        }
+        advanceTo(4.02);
+        EXPECT_EQ(listener->Heard, std::vector<std::string>{"new game"}) << "not a second after \"1\"";
+        view->Dispose();
+        Step();
+    }
 }
 
 TEST_F(TablePopupViewsTest, ADrawLeavesTheWinnersRowOutAndTheBrowseToggleFadesThePopup)
