@@ -117,6 +117,36 @@ TEST_F(JourneyTest, ANewPlayerSitsDownByPlayNowHoldsTheDealtRackAndWinsTheHand)
     EXPECT_GT(PlayerTable()->Find(PlayerUid())->Chips(), StartingChips);
 }
 
+// Escape, the back key, over the result does what the popup's own toggle does: it steps aside to the final table,
+// and pressed again it brings the result back; the next hand still comes by itself.
+TEST_F(JourneyTest, EscapeOverTheResultStepsAsideToTheTableAndBackAgain)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const std::string name = PlayerName();
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().Win(PlayerUid()); })) << "the player's turn never came";
+    ASSERT_TRUE(WaitUntil([&] { return TextOf("area0", "nameText") == name; })) << "no result popup" << Keep("won");
+    const auto label = [&] {
+        const QQuickItem* browse = Shown("browseTableButton");
+        return browse ? browse->property("text").toString().toStdString() : std::string();
+    };
+    const std::string aside = Platform::Get<Platform::Localization>().Translate("game_end_popup_come_back_table_text");
+    const std::string result = Platform::Get<Platform::Localization>().Translate("game_end_popup_browse_table_text");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("leaveButton") != nullptr; }, TimeSpan::FromSeconds(2)));
+    // The popup's own opening has settled before the first press.
+    Wait(TimeSpan::FromSeconds(1));
+
+    PressBack();
+    EXPECT_TRUE(WaitUntil([&] { return label() == aside; }, TimeSpan::FromSeconds(1)))
+        << "Escape did not step aside to the table" << Keep("aside");
+    EXPECT_FALSE(Shown("leaveButton"));
+    PressBack();
+    EXPECT_TRUE(WaitUntil([&] { return label() == result; }, TimeSpan::FromSeconds(1)))
+        << "Escape did not bring the result back" << Keep("back");
+    EXPECT_TRUE(Shown("leaveButton"));
+    EXPECT_TRUE(WaitUntil([&] { return PlayerTable()->IsPlaying(); })) << "the next hand never came";
+}
+
 TEST_F(JourneyTest, AHandLostToAnotherPlayerShowsThemAsTheWinner)
 {
     SignInAsNewGuest();

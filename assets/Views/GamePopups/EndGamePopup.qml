@@ -19,6 +19,8 @@ Item {
     property Item infoText: info
     property Item browseTableButton: browse
     property Item leaveButton: leave
+    // The back key does what this popup's close would: it steps aside to the final table, and back to the result.
+    property Item closeButton: browse
     width: 1334
     height: 750
 

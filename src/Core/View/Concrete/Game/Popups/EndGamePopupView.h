@@ -15,8 +15,8 @@ namespace Quadrel::Core {
 
 /// The result popup's looks. Fields of its QML: `popupWrapper`, `fadeGroup`, `playerAreaContainer`, the rows
 /// `area0` (the winner's layout) to `area4` with their own fields (`nameText`, `chipText`, `levelText`, `crown`,
-/// `resultText`), `infoText`, `leaveButton` and `browseTableButton`. Each number of the countdown stands a whole
-/// second from the moment it shows.
+/// `resultText`), `infoText`, `leaveButton`, `browseTableButton` and `closeButton` (the same toggle, which the back key
+/// presses). Each number of the countdown stands a whole second from the moment it shows.
 class EndGamePopupView final : public AnimatedPopupMonoView, public IEndGamePopupView
 {
 public:
