@@ -101,6 +101,16 @@ fixture face-of-another
 sed -i 's#^- Face: .*#- Face: `Service/Store/IStoreService.h`, `Service/Vip/VipService.cpp`#' "$tree/docs/features.md"
 expect face-of-another fail "the face Service/Vip/VipService.cpp of Store is not one of its files"
 
+fixture stale-tests
+sed -i 's#^- Service: `Service/Vip/`#&\n- Tests: `tests/Core/Service/Vip/`#' "$tree/docs/features.md"
+expect stale-tests fail "the tests tests/Core/Service/Vip/ of VIP match no file"
+mkdir -p "$tree/tests/Core/Service/Vip"
+expect "tests that are there" pass
+
+fixture stale-screen
+sed -i 's#^- Service: `Service/Vip/`#&\n- Screens: `VipCenterView`#' "$tree/docs/features.md"
+expect stale-screen fail "the screen VipCenterView of VIP is named nowhere in src"
+
 # The repository's own map on a copy of its tree (the map's part of the check alone: the copy lacks the rest that the
 # documents name). A new file in a folder that several features share has no feature until the map gives it one,
 # and a file moved out of its feature's place is found at its new one.
