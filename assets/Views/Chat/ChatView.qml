@@ -3,10 +3,12 @@ import Widgets
 
 // The table chat: a panel against the right edge with the chat and spectators tabs, the table's lines, ready-made
 // phrases and a line to type in; the spectators tab lists who watches. Every name and line is drawn as plain text.
+// The panel leaves the player's own discard stack free, between its two parts.
 Item {
     id: root
     property bool fillsCanvas: true
     property Item panel: sheet
+    property Item chatArea: upper
     property Item messageList: messages
     property Item spectatorList: spectators
     property QtObject messageModel: messageLines
@@ -32,6 +34,19 @@ Item {
     property Item phrase5: p5
     width: 1334
     height: 750
+
+    // The face of each part of the panel, open at the right edge.
+    component ChatSheet: Rectangle {
+        anchors.fill: parent
+        anchors.rightMargin: -Theme.panelRadius
+        radius: Theme.panelRadius
+        border.color: Theme.gold
+        border.width: Theme.panelBorder
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.panelTop }
+            GradientStop { position: 1.0; color: Theme.panelBottom }
+        }
+    }
 
     ListModel { id: messageLines }
     ListModel { id: spectatorLines }
@@ -60,262 +75,268 @@ Item {
         width: 540
         height: parent.height
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.rightMargin: -Theme.panelRadius
-            radius: Theme.panelRadius
-            border.color: Theme.gold
-            border.width: Theme.panelBorder
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.panelTop }
-                GradientStop { position: 1.0; color: Theme.panelBottom }
+        // The panel comes in two parts, the lines with the field above the middle of the screen and the phrases at
+        // its foot, and leaves the band between them open: there the player's own discard stack stays in sight and
+        // in reach at every screen shape, so that he can throw while the chat is open.
+        Item {
+            id: upper
+            width: parent.width
+            height: parent.height / 2 - 10
+            ChatSheet {}
+            // Swallows presses, so that none reaches the table under the panel.
+            MouseArea { anchors.fill: parent }
+
+            Row {
+                id: tabs
+                x: 24
+                y: 18
+                spacing: Theme.spacing
+                ChatTab { id: chatTabButton; selected: true }
+                ChatTab { id: spectatorsTabButton }
             }
-        }
-        // Swallows presses, so that none reaches the table under the panel.
-        MouseArea { anchors.fill: parent }
+            UiButton {
+                id: close
+                anchors.right: parent.right
+                anchors.rightMargin: 18
+                anchors.verticalCenter: tabs.verticalCenter
+                width: 72
+                height: 72
+                implicitWidth: 72
+                sprite: "Art/Buttons/Red.svg"
+                pressedSprite: "Art/Buttons/RedPressed.svg"
+                icon: "Art/Icons/Close.svg"
+            }
 
-        Row {
-            id: tabs
-            x: 24
-            y: 18
-            spacing: Theme.spacing
-            ChatTab { id: chatTabButton; selected: true }
-            ChatTab { id: spectatorsTabButton }
-        }
-        UiButton {
-            id: close
-            anchors.right: parent.right
-            anchors.rightMargin: 18
-            anchors.verticalCenter: tabs.verticalCenter
-            width: 72
-            height: 72
-            implicitWidth: 72
-            sprite: "Art/Buttons/Red.svg"
-            pressedSprite: "Art/Buttons/RedPressed.svg"
-            icon: "Art/Icons/Close.svg"
-        }
+            ListView {
+                id: messages
+                x: 24
+                y: tabs.y + tabs.height + Theme.spacing
+                width: parent.width - 48
+                height: typing.y - y - Theme.spacing
+                clip: true
+                spacing: 8
+                model: messageLines
+                // The latest line stays in sight when the panel opens or the screen is short.
+                onHeightChanged: positionViewAtEnd()
+                onVisibleChanged: if (visible) positionViewAtEnd()
+                // A line of another player carries a report button at its right; the player's own lines and the
+                // table's do not.
+                delegate: Item {
+                    id: line
+                    required property int index
+                    required property var model
+                    property Item reportButton: report
+                    property Item lineText: content
+                    width: messages.width
+                    height: Math.max(texts.height, report.visible ? report.height : 0)
+                    Column {
+                        id: texts
+                        width: parent.width - (report.visible ? report.width + Theme.spacing / 2 : 0)
+                        Text {
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: line.model.colour
+                            font.family: Theme.fontFamily
+                            font.weight: Theme.fontWeight
+                            font.pixelSize: Theme.captionSize - 4
+                            text: line.model.mark.length > 0 ? line.model.name + " (" + line.model.mark + ")"
+                                                             : line.model.name
+                        }
+                        Text {
+                            id: content
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 6
+                            elide: Text.ElideRight
+                            color: line.model.system ? Theme.textMuted : Theme.textLight
+                            font.family: Theme.fontFamily
+                            font.weight: Theme.fontWeight
+                            font.pixelSize: Theme.captionSize
+                            text: line.model.line
+                        }
+                    }
+                    Rectangle {
+                        id: report
+                        anchors.right: parent.right
+                        anchors.verticalCenter: texts.verticalCenter
+                        visible: line.model.report
+                        width: 64; height: 64
+                        radius: 32
+                        color: reportArea.pressed ? Qt.darker(Theme.badge, 1.25) : Theme.badge
+                        border.color: Theme.ivory
+                        border.width: 2
+                        Image {
+                            anchors.centerIn: parent
+                            width: 40; height: 40
+                            sourceSize: Qt.size(40, 40)
+                            source: Qt.resolvedUrl("../../Art/Icons/Report.svg")
+                        }
+                        MouseArea {
+                            id: reportArea
+                            anchors.fill: parent
+                            onClicked: { root.reportedRow = line.index; root.reportPressed() }
+                        }
+                    }
+                }
+            }
 
-        ListView {
-            id: messages
-            x: 24
-            y: tabs.y + tabs.height + Theme.spacing
-            width: parent.width - 48
-            height: phrases.y - y - Theme.spacing
-            clip: true
-            spacing: 8
-            model: messageLines
-            // The latest line stays in sight when the panel opens or the screen is short.
-            onHeightChanged: positionViewAtEnd()
-            onVisibleChanged: if (visible) positionViewAtEnd()
-            // A line of another player carries a report button at its right; the player's own lines and the
-            // table's do not.
-            delegate: Item {
-                id: line
-                required property int index
-                required property var model
-                property Item reportButton: report
-                property Item lineText: content
+            ListView {
+                id: spectators
+                visible: false
+                x: 24
+                y: messages.y
                 width: messages.width
-                height: Math.max(texts.height, report.visible ? report.height : 0)
-                Column {
-                    id: texts
-                    width: parent.width - (report.visible ? report.width + Theme.spacing / 2 : 0)
-                    Text {
-                        width: parent.width
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: line.model.colour
-                        font.family: Theme.fontFamily
-                        font.weight: Theme.fontWeight
-                        font.pixelSize: Theme.captionSize - 4
-                        text: line.model.mark.length > 0 ? line.model.name + " (" + line.model.mark + ")"
-                                                         : line.model.name
+                height: parent.height - y - Theme.spacing * 2
+                clip: true
+                spacing: 8
+                model: spectatorLines
+                delegate: Rectangle {
+                    width: spectators.width
+                    height: 64
+                    radius: 18
+                    color: "#30000000"
+                    // The spectator's picture, the initial until it has loaded (or when there is none).
+                    Rectangle {
+                        id: avatar
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 50; height: 50; radius: 25
+                        color: Theme.ivory
+                        border.color: Theme.ivoryShade
+                        border.width: 2
+                        Text {
+                            anchors.centerIn: parent
+                            visible: !face.ready
+                            textFormat: Text.PlainText
+                            color: Theme.textDark
+                            font.family: Theme.fontFamily
+                            font.weight: Theme.fontWeight
+                            font.pixelSize: 24
+                            text: model.initial
+                        }
+                        RoundPicture {
+                            id: face
+                            anchors.fill: parent
+                            anchors.margins: 3
+                            source: model.picture
+                        }
                     }
                     Text {
-                        id: content
-                        width: parent.width
+                        x: avatar.x + avatar.width + 12
+                        width: parent.width * 0.5 - x
+                        anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 6
                         elide: Text.ElideRight
-                        color: line.model.system ? Theme.textMuted : Theme.textLight
+                        color: Theme.textLight
                         font.family: Theme.fontFamily
                         font.weight: Theme.fontWeight
                         font.pixelSize: Theme.captionSize
-                        text: line.model.line
+                        text: model.name
                     }
-                }
-                Rectangle {
-                    id: report
-                    anchors.right: parent.right
-                    anchors.verticalCenter: texts.verticalCenter
-                    visible: line.model.report
-                    width: 64; height: 64
-                    radius: 32
-                    color: reportArea.pressed ? Qt.darker(Theme.badge, 1.25) : Theme.badge
-                    border.color: Theme.ivory
-                    border.width: 2
-                    Image {
-                        anchors.centerIn: parent
-                        width: 40; height: 40
-                        sourceSize: Qt.size(40, 40)
-                        source: Qt.resolvedUrl("../../Art/Icons/Report.svg")
-                    }
-                    MouseArea {
-                        id: reportArea
-                        anchors.fill: parent
-                        onClicked: { root.reportedRow = line.index; root.reportPressed() }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.spacing
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        color: Theme.goldLight
+                        font.family: Theme.fontFamily
+                        font.weight: Theme.fontWeight
+                        font.pixelSize: Theme.captionSize - 2
+                        text: model.chips + "   " + model.level
                     }
                 }
             }
-        }
-
-        ListView {
-            id: spectators
-            visible: false
-            x: 24
-            y: messages.y
-            width: messages.width
-            height: parent.height - y - Theme.spacing * 2
-            clip: true
-            spacing: 8
-            model: spectatorLines
-            delegate: Rectangle {
+            Label {
+                id: noMessages
+                visible: false
+                anchors.centerIn: messages
+                width: messages.width
+                color: Theme.textMuted
+                font.pixelSize: Theme.captionSize
+                text: ""
+            }
+            Label {
+                id: noSpectators
+                visible: false
+                anchors.centerIn: spectators
                 width: spectators.width
-                height: 64
-                radius: 18
-                color: "#30000000"
-                // The spectator's picture, the initial until it has loaded (or when there is none).
+                color: Theme.textMuted
+                font.pixelSize: Theme.captionSize
+                text: ""
+            }
+
+            Item {
+                id: typing
+                // How far the field has slid to the right, out of the way of the spectators tab.
+                property real shift: 0
+                x: 24 + shift
+                width: parent.width - 48
+                height: 76
+                y: parent.height - height - Theme.spacing
                 Rectangle {
-                    id: avatar
-                    x: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 50; height: 50; radius: 25
+                    anchors.left: parent.left
+                    anchors.right: send.left
+                    anchors.rightMargin: Theme.spacing
+                    height: parent.height
+                    radius: height / 2
                     color: Theme.ivory
-                    border.color: Theme.ivoryShade
-                    border.width: 2
-                    Text {
-                        anchors.centerIn: parent
-                        visible: !face.ready
-                        textFormat: Text.PlainText
+                    TextInput {
+                        id: input
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.spacing * 1.5
+                        anchors.rightMargin: Theme.spacing * 1.5
+                        verticalAlignment: TextInput.AlignVCenter
+                        clip: true
                         color: Theme.textDark
                         font.family: Theme.fontFamily
                         font.weight: Theme.fontWeight
-                        font.pixelSize: 24
-                        text: model.initial
+                        font.pixelSize: Theme.captionSize
+                        maximumLength: 120
                     }
-                    RoundPicture {
-                        id: face
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        source: model.picture
+                    Label {
+                        id: placeholder
+                        anchors.fill: input
+                        horizontalAlignment: Text.AlignLeft
+                        visible: input.text.length === 0 && !input.activeFocus
+                        color: "#998a7a5a"
+                        font.pixelSize: Theme.captionSize
+                        text: ""
                     }
                 }
-                Text {
-                    x: avatar.x + avatar.width + 12
-                    width: parent.width * 0.5 - x
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.weight: Theme.fontWeight
-                    font.pixelSize: Theme.captionSize
-                    text: model.name
-                }
-                Text {
+                UiButton {
+                    id: send
                     anchors.right: parent.right
-                    anchors.rightMargin: Theme.spacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    color: Theme.goldLight
-                    font.family: Theme.fontFamily
-                    font.weight: Theme.fontWeight
-                    font.pixelSize: Theme.captionSize - 2
-                    text: model.chips + "   " + model.level
+                    width: 140
+                    height: parent.height
+                    implicitWidth: 140
+                    icon: "Art/Icons/Check.svg"
                 }
             }
-        }
-        Label {
-            id: noMessages
-            visible: false
-            anchors.centerIn: messages
-            width: messages.width
-            color: Theme.textMuted
-            font.pixelSize: Theme.captionSize
-            text: ""
-        }
-        Label {
-            id: noSpectators
-            visible: false
-            anchors.centerIn: spectators
-            width: spectators.width
-            color: Theme.textMuted
-            font.pixelSize: Theme.captionSize
-            text: ""
-        }
-
-        Flow {
-            id: phrases
-            // How far the phrases have slid to the right, out of the way of the spectators tab.
-            property real shift: 0
-            x: 24 + shift
-            width: parent.width - 48
-            y: typing.y - typing.shift - height - Theme.spacing
-            spacing: 10
-            ChatPhrase { id: p0 }
-            ChatPhrase { id: p1 }
-            ChatPhrase { id: p2 }
-            ChatPhrase { id: p3 }
-            ChatPhrase { id: p4 }
-            ChatPhrase { id: p5 }
         }
 
         Item {
-            id: typing
-            // How far the input has slid down, out of the way of the spectators tab.
+            id: phrases
+            // How far the phrases have slid to the right, out of the way of the spectators tab.
             property real shift: 0
-            x: 24
-            width: parent.width - 48
-            height: 76
-            y: parent.height - height - Theme.spacing * 1.5 + shift
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: send.left
-                anchors.rightMargin: Theme.spacing
-                height: parent.height
-                radius: height / 2
-                color: Theme.ivory
-                TextInput {
-                    id: input
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.spacing * 1.5
-                    anchors.rightMargin: Theme.spacing * 1.5
-                    verticalAlignment: TextInput.AlignVCenter
-                    clip: true
-                    color: Theme.textDark
-                    font.family: Theme.fontFamily
-                    font.weight: Theme.fontWeight
-                    font.pixelSize: Theme.captionSize
-                    maximumLength: 120
-                }
-                Label {
-                    id: placeholder
-                    anchors.fill: input
-                    horizontalAlignment: Text.AlignLeft
-                    visible: input.text.length === 0 && !input.activeFocus
-                    color: "#998a7a5a"
-                    font.pixelSize: Theme.captionSize
-                    text: ""
-                }
-            }
-            UiButton {
-                id: send
-                anchors.right: parent.right
-                width: 140
-                height: parent.height
-                implicitWidth: 140
-                icon: "Art/Icons/Check.svg"
+            x: shift
+            y: parent.height - height
+            width: parent.width
+            height: 162
+            ChatSheet {}
+            MouseArea { anchors.fill: parent }
+            Flow {
+                x: 24
+                y: 12
+                width: parent.width - 48
+                spacing: 8
+                ChatPhrase { id: p0 }
+                ChatPhrase { id: p1 }
+                ChatPhrase { id: p2 }
+                ChatPhrase { id: p3 }
+                ChatPhrase { id: p4 }
+                ChatPhrase { id: p5 }
             }
         }
     }

@@ -22,9 +22,9 @@ namespace Quadrel::Core {
 
 namespace {
 
-/// How far below the panel the input goes on the spectators tab: clear of it with the button's shadow, and not one
-/// scaled pixel left at the window's edge.
-constexpr double InputClearance = 12;
+/// How far past the screen's edge the phrases and the field go on the spectators tab: clear of it with the buttons'
+/// shadows, and not one scaled pixel left at the window's edge.
+constexpr double OutClearance = 12;
 
 QString Q(std::string_view text)
 {
@@ -51,9 +51,10 @@ void ChatView::Awake()
 {
     BaseView::Awake();
     _panel = &Field("panel");
-    // The panel takes the presses between its controls, so that none reaches the table under it; made before the
-    // controls' own, it lies behind them.
-    Platform::AddTouchTarget(GetNode(), *_panel);
+    // Each part of the panel takes the presses between its controls, so that none reaches the table under it; made
+    // before the controls' own, they lie behind them. The band between the parts is the table's.
+    for (const char* part : {"chatArea", "phraseContainer"})
+        Platform::AddTouchTarget(GetNode(), Field(part));
     _input = &Field("inputField");
     // The field's presses go to Qt, which places the caret and gives it the keys; Enter there sends as the tick does.
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
@@ -436,16 +437,17 @@ void ChatView::SelectSpectatorsTab(bool again)
     if (!_chatTabSelected && !again)
         return;
     _chatTabSelected = false;
-    // The phrases leave past the screen's right edge (the panel's right edge plus the strip beyond the safe area),
-    // the input below the panel, wholly.
-    QQuickItem& phrases = Field("phraseContainer");
-    QQuickItem& input = Field("inputArea");
-    // Where the layout puts each of them, without its offset.
-    const double phrasesHome = phrases.x() - phrases.property("shift").toDouble();
-    const double inputHome = input.y() - input.property("shift").toDouble();
+    // The phrases and the field leave past the screen's right edge (the panel's right edge plus the strip beyond the
+    // safe area), wholly.
     if (_panel) {
-        SlidePart(&phrases, "shift", _phraseSlide, _panel->width() - phrasesHome + CanvasWidth(_safeAreaEndWidth));
-        SlidePart(&input, "shift", _inputSlide, _panel->height() - inputHome + InputClearance);
+        const auto slideOut = [this](const char* field, Platform::TweenHandle& slide) {
+            QQuickItem& part = Field(field);
+            // Where the layout puts it, without its offset.
+            const double home = part.x() - part.property("shift").toDouble();
+            SlidePart(&part, "shift", slide, _panel->width() - home + CanvasWidth(_safeAreaEndWidth) + OutClearance);
+        };
+        slideOut("phraseContainer", _phraseSlide);
+        slideOut("inputArea", _inputSlide);
     }
     if (again)
         return;

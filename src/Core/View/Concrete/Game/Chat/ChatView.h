@@ -22,9 +22,10 @@ class UiButton;
 
 namespace Quadrel::Core {
 
-/// The table chat's looks. Fields of its QML: `panel` (the sliding part, at rest against the right edge), the
-/// lists `messageList` and `spectatorList` with the models `messageModel` and `spectatorModel`, `inputField`,
-/// `inputArea`, `phraseContainer`, the buttons `sendButton`, `closeButton`, `chatTab`, `spectatorsTab` and
+/// The table chat's looks. Fields of its QML: `panel` (the sliding part, at rest against the right edge), its two
+/// parts `chatArea` (the lines and the field) and `phraseContainer`, which take the presses over them (the band
+/// between them is the table's), the lists `messageList` and `spectatorList` with the models `messageModel` and
+/// `spectatorModel`, `inputField`, `inputArea`, the buttons `sendButton`, `closeButton`, `chatTab`, `spectatorsTab` and
 /// `phrase0` to `phrase5`. Lines and names go into the models as plain values, which the cells draw literally.
 ///
 /// The panel stops at the right edge of the screen's safe area, and follows it when the screen changes. A send is

@@ -2,6 +2,7 @@
 #include "Core/View/Concrete/Game/Chat/ChatBubbleView.h"
 #include "Core/View/Concrete/Game/Chat/ChatView.h"
 #include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
+#include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
 #include "Platform/Localization/Localization.h"
@@ -284,11 +285,11 @@ TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
     CollectTexts(FieldOf(*_view->Root(), "spectatorList"), "İzleyen", found);
     EXPECT_EQ(found.size(), 1U);
 
-    // The phrases leave past the screen's right edge and the input below the panel, with room to spare: an input
-    // whose top only met the bottom edge still reached into the window at a scale that is not whole.
-    EXPECT_GE(FieldOf(*_view->Root(), "phraseContainer").mapToItem(_view->Root(), QPointF(0, 0)).x(),
-              _view->Root()->width());
-    EXPECT_GE(FieldOf(*_view->Root(), "inputArea").y(), panel.height() + 8);
+    // The phrases and the input leave past the screen's right edge, with room to spare: a part whose edge only met
+    // the screen's still reached into the window at a scale that is not whole.
+    for (const char* part : {"phraseContainer", "inputArea"})
+        EXPECT_GE(FieldOf(*_view->Root(), part).mapToItem(_view->Root(), QPointF(0, 0)).x(), _view->Root()->width() + 8)
+            << part;
 
     static_cast<void>(_view->Hide());
     EXPECT_FALSE(_view->IsOn());
@@ -327,6 +328,43 @@ TEST_F(ChatViewTest, TheOpenPanelTakesThePressesBetweenItsControlsAndItsControls
         << "the panel gone, its place still takes presses";
 }
 
+TEST_F(ChatViewTest, TheOpenPanelLeavesThePlayersOwnDiscardStackToTheTableAtEveryScreenShape)
+{
+    const auto under = Node::Create("UnderThePanel");
+    under->SetSorting(Sorting{SortingLayer::Tile, 0});
+    under->Add<ScreenCatcher>();
+    const Camera& camera = Scene::Current().MainCamera();
+    const auto hitAt = [&](Vector2 canvas) {
+        const QPointF window = _view->Root()->mapToScene(QPointF(canvas.X, canvas.Y));
+        return Scene::Current().HitTest(
+            {static_cast<float>(window.x()), camera.ScreenSize().Y - static_cast<float>(window.y())});
+    };
+    const auto& places = StackView().Places;
+    const auto own = std::ranges::find(places, TablePosition::Bottom, [](const auto& place) { return place.first; });
+    ASSERT_NE(own, places.end());
+    _view->SetActive(true);
+    // 16:9, 2:1, 20:9 and 4:3.
+    for (const auto& [width, height] : {std::pair{1334, 750}, {1500, 750}, {1667, 750}, {1000, 750}}) {
+        Scene::Current().MainCamera().SetScreen({static_cast<float>(width), static_cast<float>(height)});
+        AdvanceSeconds(0.5);
+        // Where the stack of the player's own discards stands on the tallest and on the widest screen.
+        for (const Vector3 centre : {own->second.Tall, own->second.Wide}) {
+            const float halfWidth = StackView::StackTileWidth / 2;
+            const float halfHeight = StackView::StackTileHeight / 2;
+            for (const Vector3 point :
+                 {centre, centre + Vector3{-halfWidth, halfHeight, 0}, centre + Vector3{halfWidth, halfHeight, 0},
+                  centre + Vector3{-halfWidth, -halfHeight, 0}, centre + Vector3{halfWidth, -halfHeight, 0}})
+                EXPECT_EQ(hitAt(camera.WorldToCanvas(point)), under.get())
+                    << "the panel covers the discard stack at " << point.X << "," << point.Y << " on a " << width << "x"
+                    << height << " screen";
+        }
+    }
+    // The panel's parts still take the presses beside the stack, above and below it.
+    const Vector2 stack = camera.WorldToCanvas(own->second.Tall);
+    EXPECT_NE(hitAt({stack.X, 40}), under.get());
+    EXPECT_NE(hitAt({stack.X, static_cast<float>(_view->Root()->height()) - 40}), under.get());
+}
+
 TEST_F(ChatViewTest, ThePanelStopsAtTheSafeAreasRightEdgeAndFollowsTheScreenWhenItChanges)
 {
     QQuickItem& panel = FieldOf(*_view->Root(), "panel");
@@ -347,18 +385,19 @@ TEST_F(ChatViewTest, ThePanelStopsAtTheSafeAreasRightEdgeAndFollowsTheScreenWhen
     resize(1334, 750);
     AdvanceSeconds(0.5);
     EXPECT_NEAR(right(), 1334, 2);
-    // The input stays out of the way of the spectators tab when the canvas's height changes, and comes back to
-    // the panel's new bottom on the chat tab.
+    // The input stays out of the way of the spectators tab when the screen changes, and comes back into the panel
+    // on the chat tab.
     QQuickItem& input = FieldOf(*_view->Root(), "inputArea");
+    const auto inputX = [&] { return input.mapToItem(_view->Root(), QPointF(0, 0)).x(); };
     _view->PressSpectatorsTab();
     AdvanceSeconds(0.5);
     resize(2000, 750);
     AdvanceSeconds(0.5);
-    EXPECT_GE(input.y(), panel.height());
+    EXPECT_GE(inputX(), _view->Root()->width());
     _view->PressChatTab();
     AdvanceSeconds(0.5);
-    EXPECT_LE(input.y() + input.height(), panel.height());
-    EXPECT_GT(input.y() + input.height(), panel.height() - 60);
+    EXPECT_GE(inputX(), panel.x());
+    EXPECT_LE(inputX() + input.width(), panel.x() + panel.width());
 
     _view->SetActive(false);
     AdvanceSeconds(0.5);
