@@ -59,7 +59,7 @@ Platform::JsonValue ClientSettings(WebServers& servers, const GameWebOptions& ga
         {"ProdWebServerBaseUrl", web},
         {"CorvaneServiceUrl", servers.MakerBaseUrl()},
         {"CorvaneJwtServiceUrl", servers.MakerBaseUrl()},
-        {"CorvanePrivacyPortalUrl", servers.MakerBaseUrl() + "portal"},
+        {"CorvanePrivacyPortalUrl", servers.MakerBaseUrl() + std::string(Sandbox::MakerPortalPage)},
         {"CorvaneInternalServiceUrl", servers.MakerBaseUrl()},
         {"DevCorvaneAppId", std::to_string(appId)},
         {"ProdCorvaneAppId", std::to_string(appId)},

@@ -48,6 +48,12 @@ void GameWebApi::SetBaseUrl(std::string baseUrl)
     _baseUrl = std::move(baseUrl);
 }
 
+void GameWebApi::SetMakerBaseUrl(std::string baseUrl)
+{
+    std::lock_guard lock(_mutex);
+    _makerBaseUrl = std::move(baseUrl);
+}
+
 std::optional<Account> GameWebApi::OwnerOfEmail(std::string_view email) const
 {
     for (const auto& account : _state.All())

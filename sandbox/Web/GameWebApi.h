@@ -64,10 +64,12 @@ struct GameWebOptions
     /// week.
     bool LinkingEmailOffered = true;
     std::int64_t MakerAppId = 1;
-    std::string SupportUrl = "http://127.0.0.1/support";
-    /// The privacy site, whose pages' paths the client appends ("app/..."), so it ends with a slash.
-    std::string PrivacyUrl = "http://127.0.0.1/privacy/";
-    std::string PinUrl = "http://127.0.0.1/portal";
+    /// The maker's support page, privacy site and privacy portal that the web login names. The privacy site's page
+    /// paths are appended by the client ("app/..."), so it ends with a slash. Empty names the maker server's own
+    /// pages, which answer these addresses, once `SetMakerBaseUrl` has told where it listens.
+    std::string SupportUrl;
+    std::string PrivacyUrl;
+    std::string PinUrl;
     /// The privacy status that every web login reports: 0 none, 2 suspended, 1 or 3 a deletion under way.
     int PrivacyStatus = 0;
     /// The campaign that runs by itself is on sale, and its popup greets the player in the lobby.
@@ -147,6 +149,8 @@ public:
 
     /// The address under which clients reach this server, for the upload addresses that it hands out.
     void SetBaseUrl(std::string baseUrl);
+    /// The address of the maker's server, ending with "/", whose pages the web login names where the options do not.
+    void SetMakerBaseUrl(std::string baseUrl);
 
     /// The game servers that a web login sends the client to.
     void SetGameServers(std::vector<GameServerAddress> servers);
@@ -203,6 +207,7 @@ private:
     std::map<std::string, HttpReply, std::less<>> _scripts;
     std::map<std::string, GiftLinkEvent, std::less<>> _giftLinks;
     std::string _baseUrl;
+    std::string _makerBaseUrl;
     /// Feedback per user id and day, against flooding.
     std::map<std::pair<std::string, std::int64_t>, int> _feedbacks;
     /// Upload ids that feedback replies handed out.

@@ -1,6 +1,7 @@
 // The sign-in requests of the game's web API: the pre-login check, the web login and the long-lived token sets.
 #include "sandbox/Web/GameWebApi.h"
 #include "sandbox/Web/GameWebJson.h"
+#include "sandbox/Web/MakerApi.h"
 
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"
@@ -98,6 +99,14 @@ void GameWebApi::AddSignInRoutes()
         }
 
         PrepareRewardsAtSignIn(account->Uid, isNew);
+        std::string makerBase;
+        {
+            std::lock_guard lock(_mutex);
+            makerBase = _makerBaseUrl;
+        }
+        const auto site = [&](const std::string& configured, std::string_view page) {
+            return configured.empty() ? makerBase + std::string(page) : configured;
+        };
         const auto session = _state.IssueSession(account->Uid);
         const bool giftTaken = _state.Happened(PersonalGiftKey(account->Uid));
         JsonArray servers;
@@ -113,9 +122,9 @@ void GameWebApi::AddSignInRoutes()
             {"corvane", JsonObject{{"app_id", _options.MakerAppId},
                                    {"vyid", account->Uid},
                                    {"vtoken", session.MakerToken},
-                                   {"cs_site_url", _options.SupportUrl},
-                                   {"privacy_site_url", _options.PrivacyUrl},
-                                   {"pin_generate_url", _options.PinUrl}}},
+                                   {"cs_site_url", site(_options.SupportUrl, MakerSupportPage)},
+                                   {"privacy_site_url", site(_options.PrivacyUrl, MakerPrivacySite)},
+                                   {"pin_generate_url", site(_options.PinUrl, MakerPortalPage)}}},
             {"gdpr", JsonObject{{"can_auth", true},
                                 {"enabled", false},
                                 {"current_status", _options.PrivacyStatus},

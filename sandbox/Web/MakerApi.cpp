@@ -39,7 +39,8 @@ bool AllowsAnonymous(std::string_view path)
                                     "splunkadmintool-staging/"})
         if (path.starts_with(prefix))
             return true;
-    return false;
+    // The pages for people, which a browser opens without the game's session.
+    return path == MakerPortalPage || path == MakerSupportPage || path.starts_with(MakerPrivacySite);
 }
 
 } // namespace

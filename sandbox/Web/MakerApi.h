@@ -41,6 +41,13 @@ struct SelectAdsStep
     std::chrono::milliseconds Delay{0};
 };
 
+/// The maker's pages for people, under its base address: the support page, the privacy site (whose page paths the
+/// game appends, so it ends with "/") with the California privacy choices of a player at
+/// "app/{app}/player/{player}/ccpa?playerPin=...", and the privacy portal.
+inline constexpr std::string_view MakerSupportPage = "support";
+inline constexpr std::string_view MakerPrivacySite = "privacy/";
+inline constexpr std::string_view MakerPortalPage = "portal";
+
 /// What the ads SDK's stand-in hands out as its session tokens, which the ad engine's requests carry instead of a
 /// maker token.
 inline constexpr std::string_view AdsSessionTokenPrefix = "sandbox-auth-";

@@ -4,6 +4,7 @@
 
 #include "Runtime/TimeSpan.h"
 
+#include <charconv>
 #include <ctime>
 
 namespace Sandbox {
@@ -319,11 +320,31 @@ void MakerApi::AddAccountRoutes()
                     return Succeeded(JsonObject{{"app_id", _options.AppId}, {"player_id", request.Uid}, {"pin", pin}});
                 }));
 
-    _router.Add("GET", "portal", [](HttpRequest&, const RouteValues&) {
-        auto page = HttpReply::Text("<!DOCTYPE html><title>Privacy portal</title><h1>Privacy portal</h1>", 200);
-        page.ContentType = "text/html";
-        return page;
-    });
+    const auto page = [](std::string_view title, int status = 200) {
+        auto reply = HttpReply::Text(
+            "<!DOCTYPE html><title>" + std::string(title) + "</title><h1>" + std::string(title) + "</h1>", status);
+        reply.ContentType = "text/html";
+        return reply;
+    };
+    _router.Add("GET", std::string(MakerPortalPage),
+                [page](HttpRequest&, const RouteValues&) { return page("Privacy portal"); });
+    _router.Add("GET", std::string(MakerSupportPage),
+                [page](HttpRequest&, const RouteValues&) { return page("Player support"); });
+    // The player's California privacy choices, opened with the PIN that the compliance route issued to that player.
+    _router.Add("GET", std::string(MakerPrivacySite) + "app/{app}/player/{player}/ccpa",
+                [this, page](HttpRequest& request, const RouteValues& values) {
+                    const auto pin = Lookup(request.Query, "playerPin").value_or("");
+                    std::int64_t player = 0;
+                    const auto& text = values["player"];
+                    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), player);
+                    const bool wholeNumber = error == std::errc() && end == text.data() + text.size();
+                    std::lock_guard lock(_mutex);
+                    const auto issued = _pins.find(player);
+                    if (!IsOwnApp(values) || !wholeNumber || issued == _pins.end() || pin.empty() ||
+                        issued->second != pin)
+                        return page("This link has expired", 403);
+                    return page("Your privacy choices");
+                });
 
     _router.Add("POST", "mellic/v1/app/{app}/send_auth_code",
                 WithBody([this](HttpRequest&, const RouteValues& values, const JsonValue& body) {

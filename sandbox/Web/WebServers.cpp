@@ -43,6 +43,7 @@ void WebServers::Start()
     _gameServer.Start(_options.GamePort);
     _makerServer.Start(_options.MakerPort);
     _game.SetBaseUrl(GameBaseUrl());
+    _game.SetMakerBaseUrl(MakerBaseUrl());
 }
 
 void WebServers::Stop()

@@ -163,6 +163,8 @@ protected:
     Sandbox::GameServer& GameServer() { return *_game; }
     /// The maker's services, whose experiment assignments a journey may set before the sign-in asks for them.
     Sandbox::MakerApi& Maker() { return _web->Maker(); }
+    /// Where the maker's services listen, ending with "/": the pages they serve to people lie under it.
+    std::string MakerBaseUrl() const { return _web->MakerBaseUrl(); }
     /// The game's web API, whose gift links a journey may add.
     Sandbox::GameWebApi& WebApi() { return _web->Game(); }
     /// The accounts as the servers hold them.

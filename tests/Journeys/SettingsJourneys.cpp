@@ -73,8 +73,8 @@ TEST_F(SettingsJourney, TheTermsButtonOpensTheTermsAndAcceptsTheirChange)
 }
 
 // A Californian player's opt-out button, pressed in the middle, opens the opt-out page of the privacy site for this
-// player, signed in with the player's compliance PIN: while the button that asks for notifications stands beside it,
-// and again once that one has gone.
+// player, signed in with the player's compliance PIN, on the server that serves it: while the button that asks for
+// notifications stands beside it, and again once that one has gone.
 TEST_F(SettingsJourney, TheCaliforniaOptOutButtonOpensThePlayersOptOutPage)
 {
     Maker().SetAssignment("ccpa_all_games", {"InCaNoStatus", {}});
@@ -89,7 +89,7 @@ TEST_F(SettingsJourney, TheCaliforniaOptOutButtonOpensThePlayersOptOutPage)
     Tap("ccpaButton");
     ASSERT_TRUE(WaitUntil([&] { return !_browser->Opened.empty(); })) << "no page opened" << Keep("ccpa");
     const std::string page = _browser->Opened.front();
-    EXPECT_TRUE(page.starts_with("http://127.0.0.1/privacy/app/")) << page;
+    EXPECT_TRUE(page.starts_with(MakerBaseUrl() + "privacy/app/")) << page;
     EXPECT_NE(page.find("/player/"), std::string::npos) << page;
     EXPECT_NE(page.find("/ccpa?playerPin="), std::string::npos) << page;
     EXPECT_NE(page.find("&locale=en"), std::string::npos) << page;

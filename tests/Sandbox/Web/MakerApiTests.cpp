@@ -99,6 +99,37 @@ TEST_F(MakerApiTest, AForeignOrStaleMakerTokenIsRefusedAsTheGatewayDoes)
     EXPECT_EQ(At(At(MakerPost(path, "{}", headers).Json(), "data"), "pin").AsString(), value);
 }
 
+// The addresses of the maker's pages that the web login names lead to this run's server, which serves them: a
+// player's California privacy choices open with that player's PIN and no other.
+TEST_F(MakerApiTest, ThePagesThatTheWebLoginNamesAreServed)
+{
+    const auto login = GuestLogin("device-1");
+    const auto& account = At(login, "corvane");
+    const std::string base = _servers->MakerBaseUrl();
+    const auto pathOf = [&](const char* field) {
+        const std::string url = At(account, field).AsString();
+        EXPECT_TRUE(url.starts_with(base)) << field << " " << url << " is not on " << base;
+        return url.starts_with(base) ? url.substr(base.size()) : url;
+    };
+    EXPECT_EQ(MakerGet(pathOf("cs_site_url")).Status, 200);
+    EXPECT_EQ(MakerGet(pathOf("pin_generate_url")).Status, 200);
+
+    const auto uid = std::to_string(At(At(login, "user"), "uid").AsInt64());
+    const Form headers{{"Authorization", "token " + At(account, "vtoken").AsString()}};
+    const auto pin =
+        At(At(MakerPost("compliance/v1/apps/1/players/" + uid + "/pin", "{}", headers).Json(), "data"), "pin")
+            .AsString();
+    // As the settings screen builds it.
+    const auto choices = [&](const std::string& player, const std::string& playerPin) {
+        return pathOf("privacy_site_url") + "app/1/player/" + player + "/ccpa?playerPin=" + playerPin + "&locale=en";
+    };
+    const auto page = MakerGet(choices(uid, pin));
+    EXPECT_EQ(page.Status, 200);
+    EXPECT_EQ(page.Header("Content-Type"), "text/html");
+    EXPECT_EQ(MakerGet(choices(uid, "000000")).Status, 403);
+    EXPECT_EQ(MakerGet(choices("999999", pin)).Status, 403);
+}
+
 TEST_F(MakerApiTest, TheMarketingOptInIsKeptPerPlayer)
 {
     const auto headers = SignedIn();
