@@ -134,7 +134,7 @@ PurchaseFixture::~PurchaseFixture()
 
 InAppPurchaseSettings::Builder PurchaseFixture::SettingsBuilder() const
 {
-    InAppPurchaseSettings::Builder builder(Corvane::Core::DevicePlatform::Android, _folder.Path().string());
+    InAppPurchaseSettings::Builder builder(Corvane::Core::DevicePlatform::Android, _dataFolder);
     builder.CorvaneAppId = "1";
     builder.GameVersion = "120";
     builder.GooglePublicKey = std::string(392, 'K');
@@ -160,11 +160,11 @@ void PurchaseFixture::Start()
         _server,
         _tracker,
         std::make_shared<const InAppPurchaseSettings>(SettingsBuilder().Build()),
-        New<FileCatalogSerializer>((_folder.Path() / "IAP" / "cachedCatalog.json").string()),
+        New<FileCatalogSerializer>(InAppPurchaseSettings::GetCachedCatalogDefaultPath(_dataFolder)),
         _preferences,
         _dispatcher,
         nullptr,
-        _folder.Path().string()};
+        _dataFolder};
     _purchaser = InAppPurchaser::CreateWithCatalogFromFile(std::move(collaborators), "IAP",
                                                            [](const std::string&) { return std::nullopt; });
     _purchaser->PurchaseCompleted.AddForEventLifetime([this](const PurchaseCompleteEventArgs& args) {

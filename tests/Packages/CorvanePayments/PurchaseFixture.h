@@ -108,6 +108,9 @@ protected:
     InAppPurchaseSettings::Builder SettingsBuilder() const;
 
     TemporaryFolder _folder;
+    /// The device's data folder, where the purchaser keeps its files from the next start on; empty for a device that
+    /// names none.
+    std::string _dataFolder = _folder.Path().string();
     std::shared_ptr<Corvane::Core::InMemoryPreferences> _preferences = New<Corvane::Core::InMemoryPreferences>();
     Sandbox::State _sandbox;
     std::unique_ptr<Sandbox::GameWebApi> _api;

@@ -2,6 +2,7 @@
 
 #include "Packages/CorvanePayments/Stores/GooglePlayStore.h"
 #include "sandbox/Web/HttpExchange.h"
+#include "tests/Support/EmptyWorkingFolder.h"
 
 #include <algorithm>
 
@@ -37,6 +38,23 @@ TEST_F(PurchaseJourney, APaidPurchaseIsValidatedCreditedOnceAndConsumed)
     });
     ASSERT_NE(started, _tracker->Events.end());
     EXPECT_FALSE(started->Data.Contains("genus"));
+}
+
+// On a device that names no data folder a purchase still goes through its risk screen, and neither the catalogue nor
+// the screen's result is kept in the folder that the program happens to run in.
+TEST_F(PurchaseJourney, WithoutADataFolderAPurchaseWritesNothingInTheWorkingFolder)
+{
+    const EmptyWorkingFolder working;
+    _dataFolder.clear();
+    Restart();
+    Settle();
+    const std::int64_t before = SandboxChips();
+    Buy(Chips);
+    Settle();
+    EXPECT_EQ(_completed.size(), 1u);
+    EXPECT_EQ(SandboxChips(), before + ChipsAmount);
+    EXPECT_TRUE(working.Written().empty())
+        << "written in the working folder: " << testing::PrintToString(working.Written());
 }
 
 TEST_F(PurchaseJourney, CancelPendingOwnedAndFailedPurchasesEndInTheirEvents)

@@ -7,6 +7,7 @@
 #include "Packages/CorvanePayments/Tracking/TrackServicePurchaseTracker.h"
 #include "Packages/CorvanePayments/VskDependencyPaymentsIapNovum.h"
 #include "tests/Packages/CorvaneTrack/BatchedTrackFixture.h"
+#include "tests/Support/EmptyWorkingFolder.h"
 
 namespace {
 
@@ -26,12 +27,13 @@ private:
 class PurchaseRegistration : public Corvane::Testing::BatchedTrackFixture
 {
 protected:
-    Vsk::Builder Container()
+    /// On a device whose data folder, where the default catalogue path leads, is this test's own.
+    Vsk::Builder Container() { return Container(_folder.Path().string()); }
+    Vsk::Builder Container(const std::string& dataFolder)
     {
         Vsk::Builder builder(Corvane::Core::VskSettings("app-7", "1.0"));
         builder.Register<VskDependencyPaymentsIapNovum>();
-        // The device's data folder, where the default catalogue path leads, is this test's own.
-        builder.Set<Corvane::Core::DeviceInfoBase>(New<DataFolderDevice>(_folder.Path().string()));
+        builder.Set<Corvane::Core::DeviceInfoBase>(New<DataFolderDevice>(dataFolder));
         builder.Set<Corvane::Services::ServiceClientBase>(_client);
         builder.Set<Corvane::Core::NetStatusBase>(_net);
         return builder;
@@ -60,6 +62,21 @@ TEST_F(PurchaseRegistration, TheContainerBuildsThePurchaserOnItsTrackServiceAndD
     vsk->Dispose();
     EXPECT_TRUE(purchaser->FetchProducts().IsCompleted());
     EXPECT_FALSE(Await(purchaser->FetchProducts()).IsSuccessful());
+}
+
+// A device that names no data folder leaves the purchaser nowhere to keep its catalogue: it keeps none, and above all
+// writes nothing into the folder that the program happens to run in.
+TEST_F(PurchaseRegistration, WithoutADataFolderNothingIsWrittenInTheWorkingFolder)
+{
+    const EmptyWorkingFolder working;
+    Vsk::Builder builder = Container("");
+    InAppPurchaseSettings::Builder settings(Corvane::Core::DevicePlatform::Android, "");
+    builder.Set<InAppPurchaseSettings>(std::make_shared<InAppPurchaseSettings>(settings.Build()));
+    const auto vsk = builder.Build(true);
+    EXPECT_TRUE(std::dynamic_pointer_cast<InAppPurchaser>(vsk->Get<InAppPurchaserBase>()));
+    vsk->Dispose();
+    EXPECT_TRUE(working.Written().empty())
+        << "written in the working folder: " << testing::PrintToString(working.Written());
 }
 
 TEST_F(PurchaseRegistration, WithoutSettingsTheContainerCannotBeBuilt)

@@ -11,12 +11,16 @@ namespace Corvane::Payments::IAP {
 
 bool FileCatalogSerializer::IsCatalogPresent()
 {
+    if (_filePath.empty())
+        return false;
     std::error_code error;
     return std::filesystem::is_regular_file(_filePath, error);
 }
 
 std::optional<std::string> FileCatalogSerializer::ReadCatalog()
 {
+    if (_filePath.empty())
+        return std::nullopt;
     std::ifstream input(_filePath, std::ios::binary);
     if (!input)
         return std::nullopt;
@@ -27,6 +31,8 @@ std::optional<std::string> FileCatalogSerializer::ReadCatalog()
 
 void FileCatalogSerializer::WriteCatalog(const std::string& contents)
 {
+    if (_filePath.empty())
+        return;
     const std::filesystem::path path(_filePath);
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path());

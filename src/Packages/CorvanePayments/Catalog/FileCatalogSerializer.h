@@ -10,6 +10,7 @@ namespace Corvane::Payments::IAP {
 class FileCatalogSerializer final : public JsonCatalogSerializerCommon
 {
 public:
+    /// An empty path keeps no file: no catalogue is found, and one saved is not kept.
     explicit FileCatalogSerializer(std::string filePath) : _filePath(std::move(filePath)) {}
 
 protected:

@@ -132,6 +132,9 @@ std::string InAppPurchaseSettings::GetCachedCatalogDefaultPath(const Core::Devic
 
 std::string InAppPurchaseSettings::GetCachedCatalogDefaultPath(const std::string& persistentDataPath)
 {
+    // Without a data folder the path would lead into the working folder, which is nobody's to write in.
+    if (persistentDataPath.empty())
+        return {};
     return (std::filesystem::path(persistentDataPath) / "IAP" / "cachedCatalog.json").string();
 }
 

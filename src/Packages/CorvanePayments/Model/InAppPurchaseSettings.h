@@ -241,7 +241,7 @@ public:
     std::string CorvaneStoreBaseUrl() const;
     bool IsValid() const { return _values.GameVersion && _values.ClientSharedKey; }
 
-    /// The persistent data folder, then "IAP", then "cachedCatalog.json".
+    /// The persistent data folder, then "IAP", then "cachedCatalog.json"; empty, for no file, without a data folder.
     static std::string GetCachedCatalogDefaultPath(const Core::DeviceInfoBase& deviceInfo);
     static std::string GetCachedCatalogDefaultPath(const std::string& persistentDataPath);
 

@@ -186,6 +186,7 @@ private:
                                                    InAppPurchaseServiceResult prePurchase);
     void RefusePurchase(const std::shared_ptr<PurchaseRequest>& request, TransactionErrorType error,
                         const std::string& message, std::optional<std::string> rejection);
+    /// Where the risk screen's results are cached; empty, for no cache, without a data folder.
     std::string ScreenCacheFolder() const;
 
     Runtime::Task<Core::Result<>> CompleteTransaction();

@@ -158,6 +158,9 @@ std::optional<std::string> InAppPurchaser::GetProductUrl(const InAppPurchaseServ
 
 std::string InAppPurchaser::ScreenCacheFolder() const
 {
+    // Without a data folder there is no cache: the folder would be the working one.
+    if (_collaborators.PersistentDataPath.empty())
+        return {};
     return (std::filesystem::path(_collaborators.PersistentDataPath) /
             _collaborators.Settings->Values().ScreenResultCacheFilePath)
         .string();
@@ -167,7 +170,10 @@ bool InAppPurchaser::ShouldBlockBasedOnScreenCache()
 {
     try {
         const auto player = _collaborators.Tracker ? _collaborators.Tracker->CurrentPlayerId() : std::nullopt;
-        FileIOService files(ScreenCacheFolder());
+        const std::string folder = ScreenCacheFolder();
+        if (folder.empty())
+            return true;
+        FileIOService files(folder);
         if (!player || !files.Exists(std::string(ScreenCacheFile), std::string(ScreenCacheExtension)))
             return true;
         const auto text = files.LoadString(std::string(ScreenCacheFile), std::string(ScreenCacheExtension));
@@ -193,9 +199,10 @@ void InAppPurchaser::CacheScreenResult(const VariantMap& screenResult)
 {
     try {
         const auto player = _collaborators.Tracker ? _collaborators.Tracker->CurrentPlayerId() : std::nullopt;
-        if (!player)
+        const std::string folder = ScreenCacheFolder();
+        if (!player || folder.empty())
             return;
-        FileIOService files(ScreenCacheFolder());
+        FileIOService files(folder);
         const std::string id(ScreenCacheFile);
         const std::string extension(ScreenCacheExtension);
         Variant document;
