@@ -6,6 +6,8 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace Sandbox {
@@ -42,6 +44,10 @@ struct HttpServer::Impl
 {
     httplib::Server Server;
     std::thread Thread;
+    /// Ends the delays of the replies in hand when the server stops.
+    std::mutex Mutex;
+    std::condition_variable Stopping;
+    bool Stopped = false;
 };
 
 HttpServer::HttpServer(std::string name, Handler handler) : _name(std::move(name)), _handler(std::move(handler)) {}
@@ -58,7 +64,7 @@ int HttpServer::Start(int port)
     auto& server = _impl->Server;
     server.set_payload_max_length(MaxBodyBytes);
     server.set_read_timeout(ReadTimeout);
-    auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+    auto serve = [this, impl = _impl.get()](const httplib::Request& request, httplib::Response& response) {
         auto converted = Convert(request);
         HttpReply reply;
         try {
@@ -67,8 +73,10 @@ int HttpServer::Start(int port)
             Console::Error(_name + ": " + converted.Method + " " + converted.Path + " failed: " + error.what());
             reply = HttpReply::Text("Internal error", 500);
         }
-        if (reply.Delay.count() > 0)
-            std::this_thread::sleep_for(reply.Delay);
+        if (reply.Delay.count() > 0) {
+            std::unique_lock lock(impl->Mutex);
+            impl->Stopping.wait_for(lock, reply.Delay, [impl] { return impl->Stopped; });
+        }
         response.status = reply.Status;
         for (const auto& [header, value] : reply.Headers)
             response.set_header(header, value);
@@ -106,6 +114,11 @@ void HttpServer::Stop()
 {
     if (!_impl)
         return;
+    {
+        const std::scoped_lock lock(_impl->Mutex);
+        _impl->Stopped = true;
+    }
+    _impl->Stopping.notify_all();
     _impl->Server.stop();
     if (_impl->Thread.joinable())
         _impl->Thread.join();

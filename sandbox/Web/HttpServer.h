@@ -23,7 +23,8 @@ public:
     /// Binds 127.0.0.1 on the port, or on a free one for 0, and starts serving. Returns the port; throws
     /// `IoException` when it cannot bind.
     int Start(int port = 0);
-    /// Waits for the requests in hand to end. Also done by the destructor.
+    /// Waits for the requests in hand to end; a reply that waits out its delay is sent at once. Also done by the
+    /// destructor.
     void Stop();
 
     int Port() const { return _port; }

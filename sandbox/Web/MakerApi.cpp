@@ -90,6 +90,11 @@ HttpReply MakerApi::Handle(HttpRequest& request)
         }
         // A verification code is a secret of the user's; everything else is kept as it came.
         received.Body = path.ends_with("verify_auth_code") ? "" : request.Body;
+        {
+            std::lock_guard lock(_mutex);
+            if (const auto script = _scripts.find(path); script != _scripts.end())
+                return script->second;
+        }
         const auto authorization = request.Header("authorization").value_or("");
         if (IsAdEngine(path) && authorization.starts_with(AdsSessionTokenPrefix)) {
             // The ads SDK's own session, which it sends bare and the sandbox does not issue: the ad engine asks no
@@ -127,6 +132,12 @@ HttpReply MakerApi::Handle(HttpRequest& request)
     received.Status = reply.Status;
     _received.Add(std::move(received));
     return reply;
+}
+
+void MakerApi::Script(std::string path, HttpReply reply)
+{
+    std::lock_guard lock(_mutex);
+    _scripts.insert_or_assign(NormalisedPath(path), std::move(reply));
 }
 
 void MakerApi::SetAssignment(std::string experiment, ExperimentAssignment assignment)

@@ -62,6 +62,9 @@ public:
 
     HttpReply Handle(HttpRequest& request);
 
+    /// From now on the path answers this, whatever it is asked: for failures and delays that the state never
+    /// produces, as the game's web API's scripts do.
+    void Script(std::string path, HttpReply reply);
     /// Experiments not set here are answered as unknown to the experiment service.
     void SetAssignment(std::string experiment, ExperimentAssignment assignment);
     void RemoveAssignment(const std::string& experiment);
@@ -140,6 +143,7 @@ private:
     Platform::JsonValue _activityReward;
     std::vector<std::pair<int, std::string>> _activityErrors;
     std::map<std::string, std::vector<SelectAdsStep>, std::less<>> _selectAdsScripts;
+    std::map<std::string, HttpReply, std::less<>> _scripts;
 };
 
 } // namespace Sandbox
