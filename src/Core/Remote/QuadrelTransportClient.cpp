@@ -212,7 +212,10 @@ void QuadrelTransportClient::ReceiveChunk(std::string_view bytes)
     try {
         frames = _serverParser.ParseData(bytes);
     } catch (const FrameTooLargeException& error) {
-        Logger::Error("[GameTransportClient]::OnMessageReceived {0}; the connection is closed and made again",
+        // The link drops the connection as the heartbeat drops a silent one; what follows is what follows any lost
+        // connection, whose reconnection the game's settings leave to the player's answer.
+        Logger::Error("[GameTransportClient]::OnMessageReceived {0}; the connection is dropped as a lost one and "
+                      "nothing more of it is read",
                       error.what());
         _discardingUntilReconnect = true;
         ForceReconnect();

@@ -29,9 +29,9 @@ void RemoteLayer::OnResponseReceived(std::shared_ptr<IResponseCommand> handler, 
     if (_paused && !Passes(id)) {
         if (_cachedResponseCommands.size() >= MaxHeldMessages || _cachedBytes + text.size() > MaxHeldBytes) {
             // No context switch waits for that much: a peer floods the paused layer. What it held goes, and so does
-            // the connection, which is made again as after any drop.
+            // the connection, which is then lost as after any drop.
             Logger::Error("[RemoteLayer]::OnResponseReceived more than {0} messages or {1} bytes held while paused; "
-                          "the connection is closed and made again",
+                          "what was held is forgotten and the connection is dropped as a lost one",
                           MaxHeldMessages, MaxHeldBytes);
             _cachedResponseCommands.clear();
             _cachedBytes = 0;

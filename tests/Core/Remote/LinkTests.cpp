@@ -1,3 +1,4 @@
+#include "Core/Fakes/LoggedDuring.h"
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Request/GameRequest.h"
 #include "RemoteFixtures.h"
@@ -11,6 +12,8 @@
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -78,20 +81,27 @@ TEST_F(LinkTest, AHalfFrameIsForgottenWhenTheNextConnectionBegins)
     EXPECT_THAT(*Applied, ElementsAre(9));
 }
 
-TEST_F(LinkTest, AFrameTooLargeForAnyMessageClosesTheConnectionWhichIsMadeAgain)
+TEST_F(LinkTest, AFrameTooLargeForAnyMessageDropsTheConnectionAsALostOneAndTheLogSaysSo)
 {
     ConnectTo();
     Server().Receive(Frame(Throw(1)));
-    const std::string megabyte(std::size_t{1} << 20, 'x');
-    for (std::size_t sent = 0; sent <= RawParser::MaxFrameSize; sent += megabyte.size())
-        Server().Receive(megabyte);
-    Server().Receive(Frame(Throw(2)));
-    Step();
+    const std::string lines = LoggedDuring([&] {
+        const std::string megabyte(std::size_t{1} << 20, 'x');
+        for (std::size_t sent = 0; sent <= RawParser::MaxFrameSize; sent += megabyte.size())
+            Server().Receive(megabyte);
+        Server().Receive(Frame(Throw(2)));
+        Step();
+    });
     ASSERT_EQ(Tcp->Clients.size(), 1U);
     EXPECT_TRUE(Server().IsClosed);
     EXPECT_THAT(*Applied, ElementsAre(1)) << "nothing of the oversized frame's connection is read after it";
 
-    EXPECT_THAT(Events, ElementsAre("connected", "disconnected")) << "the drop that starts the usual reconnection";
+    // The game's settings make no attempt of the link's own: the drop reaches the screens as any lost connection
+    // does, and their question to the player makes the connection again. The log claims no attempt of its own.
+    EXPECT_THAT(Events, ElementsAre("connected", "disconnected"));
+    EXPECT_THAT(lines, HasSubstr("the connection is dropped as a lost one")) << lines;
+    EXPECT_THAT(lines, HasSubstr("Cannot establish connection with server in 0 attempts.")) << lines;
+    EXPECT_THAT(lines, Not(HasSubstr("made again"))) << lines;
 
     ConnectTo();
     ASSERT_EQ(Tcp->Clients.size(), 2U);
