@@ -1,12 +1,23 @@
 import QtQuick
 import Widgets
 import "../Animations"
+import "../Game"
 
-// The Vured table's HUD: the table's multiplier beside the stake at the top right, and chat at the right. Going
-// double is the rack's own button, so the HUD's stays hidden.
+// The Vured table's HUD: the table's menu at the top left, with the way out, the table's multiplier beside the stake
+// at the top right, and chat at the right. Going double is the rack's own button, so the HUD's stays hidden. The menu
+// goes with the other controls when the hand is over: the end popup leads out then.
 Item {
     id: hud
     property bool fillsCanvas: true
+    property bool menuOpen: false
+    property real menuX: -360
+    property Item menuButton: tableMenu.menuButton
+    property Item outsideArea: tableMenu.outsideArea
+    property Item menuPanel: tableMenu.menuPanel
+    property Item leaveButton: tableMenu.leaveButton
+    property Item feedbackButton: tableMenu.feedbackButton
+    property Item settingsButton: tableMenu.settingsButton
+    property Item buyButton: tableMenu.buyButton
     property Item gameUiElements: elements
     property Item betCaption: betTitle
     property Item betText: bet
@@ -96,6 +107,7 @@ Item {
             pressedSprite: "Art/Lobby/RoundGoldPressed.svg"
             icon: "Art/Vured/Chat.svg"
         }
+        TableMenu { id: tableMenu; menuOpen: hud.menuOpen; menuX: hud.menuX }
         UiButton {
             id: goDouble
             visible: false

@@ -168,25 +168,7 @@ void VedozoGameController::OnGameFinishError(Constants::GameEndStatus errorCode)
 void VedozoGameController::OnLeaveTablePressed()
 {
     // A player is never kept at a race table: leaving a game that runs loses it, so the player confirms that first.
-    // The server's return to the room leads back to the race lobby.
-    if (!ActiveGame->IsGameActive || ActiveGame->AmISpectator() || !_basicPopups) {
-        GameServerRequestService->SendReturnToRoom();
-        return;
-    }
-    const auto popups = _basicPopups;
-    _basicPopups->CreateBasicPopup(
-        BasicPopupModel::Builder()
-            .SetMessage(Util::Localized("vedozo_leave_table_confirm"))
-            .SetLeftButton({.Type = PopupButtonType::Close, .ButtonAction = [popups] { popups->Dispose(); }})
-            .SetRightButton({.Type = PopupButtonType::Check,
-                             .ButtonAction = Weak(this,
-                                                  [this] {
-                                                      _basicPopups->Dispose();
-                                                      GameServerRequestService->SendReturnToRoom();
-                                                  })})
-            .WithBackground()
-            .Build(),
-        false);
+    LeaveAfterConfirming(Util::Localized("vedozo_leave_table_confirm"));
 }
 
 void VedozoGameController::OnBuyPressed()

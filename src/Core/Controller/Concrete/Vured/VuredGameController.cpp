@@ -12,6 +12,7 @@
 #include "Core/Service/TimeBonus/ITimeBonusManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
 #include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
@@ -76,6 +77,12 @@ void VuredGameController::OnDisconnected()
 void VuredGameController::RemoveTableListeners()
 {
     _vuredListeners.Clear();
+}
+
+void VuredGameController::OnLeaveTablePressed()
+{
+    // A bot plays the rest of the hand for a player who leaves, and his stake stays in the pot.
+    LeaveAfterConfirming(Util::LocalizedFormat("exit", Util::ChipFormat(ActiveGame->GameCost, false, false)));
 }
 
 void VuredGameController::FillGameView()

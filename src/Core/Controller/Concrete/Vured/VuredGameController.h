@@ -20,8 +20,8 @@ class SettingsModel;
 class VuredModel;
 
 /// The screen of a Vured table: the stake and the multiplier over the board, the HUD put away when the hand ends,
-/// and the end popup once a level-up popup of that hand, if one opened, has closed. Leaving is only through the end
-/// popup: the HUD's leave button does nothing here.
+/// and the end popup once a level-up popup of that hand, if one opened, has closed. The HUD's menu leaves the table
+/// mid-hand, once the player has confirmed that his stake stays in the pot; after the hand the end popup leaves.
 class VuredGameController final : public BaseGameController, public IVuredGameListener, public ITrackable
 {
 public:
@@ -32,7 +32,7 @@ public:
 
     void OnGoToDoublePressed() override { BaseGameController::OnGoToDoublePressed(); }
     void OnChatPressed() override { BaseGameController::OnChatPressed(); }
-    void OnLeaveTablePressed() override {}
+    void OnLeaveTablePressed() override;
     void OnBuyPressed() override { BaseGameController::OnBuyPressed(); }
     void OnFeedbackPressed(std::vector<std::uint8_t> screenshot) override
     {

@@ -32,7 +32,7 @@ std::optional<Platform::Vector3> MultiplierWorldPositionOf(const QQuickItem* tex
 
 void VuredGameUIView::Awake()
 {
-    MonoView::Awake();
+    BaseGameUIView::Awake();
     _digits = VuredMultiplierDigits(Field("multiplierAnimation"));
     const auto attach = [this](const char* field, void (IVuredGameListener::*report)()) -> Engine::UiButton& {
         auto& button = Engine::UiButton::Attach(GetNode(), Field(field));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
-#include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Concrete/Game/Table/BaseGameUIView.h"
 #include "Core/View/Concrete/Vured/VuredMultiplierDigits.h"
 #include "Core/View/Interface/Vured/IVuredGameBaseUIView.h"
 #include "Core/View/Interface/Vured/IVuredGameEndListener.h"
@@ -13,10 +13,11 @@
 
 namespace Quadrel::Core {
 
-/// The Vured table's HUD: the stake, the multiplier, and the chat and go-double buttons. Fields of its QML:
-/// `gameUiElements`, `betCaption`, `betText`, `multiplierCaption`, the multiplier animation `multiplierAnimation` with
-/// its first digit `firstMultiplierText` (where the stars fly), and the UiButtons `chatButton` and `doubleButton`.
-class VuredGameUIView final : public MonoView, public IVuredGameUIView
+/// The Vured table's HUD: the table's menu with its way out, the stake, the multiplier, and the chat and go-double
+/// buttons. Fields of its QML: those of every table's menu, `gameUiElements`, `betCaption`, `betText`,
+/// `multiplierCaption`, the multiplier animation `multiplierAnimation` with its first digit `firstMultiplierText`
+/// (where the stars fly), and the UiButtons `chatButton` and `doubleButton`.
+class VuredGameUIView final : public BaseGameUIView, public IVuredGameUIView
 {
 public:
     void SetListener(Handle<IVuredGameListener> listener) override { _listener = std::move(listener); }
@@ -29,6 +30,7 @@ public:
 
 protected:
     void Awake() override;
+    std::shared_ptr<IGameListener> GameListener() const override { return _listener.Lock(); }
 
 private:
     Handle<IVuredGameListener> _listener;

@@ -225,9 +225,6 @@ TEST_F(VuredGameControllerTest, TheHudShowsTheStakeAndAVuredDiscardRaisesTheMult
         Animations->PlayTileStarAnimation({}, {}, tile, false);
     EXPECT_THAT(hud->Multipliers, ElementsAre("1", "2 pop", "3 pop")) << "a spent or ordinary tile counts nothing";
     EXPECT_EQ(Game->Multiplier, 3);
-
-    hud->Listener->OnLeaveTablePressed();
-    EXPECT_TRUE(Requests->Sent.empty()) << "the leave button does nothing at this table";
 }
 
 TEST_F(VuredGameControllerTest, TheEndPopupOpensAtOnceWhenNoLevelUpPopupOpenedAndTheChestHides)

@@ -308,6 +308,29 @@ void BaseGameController::OnChatPressed()
         context->OpenOrClose<ChatController>();
 }
 
+void BaseGameController::LeaveAfterConfirming(std::string warning)
+{
+    // The server's return to the room leads back to the lobby the table was entered from.
+    if (!ActiveGame->IsGameActive || ActiveGame->AmISpectator() || !BasicPopupManager) {
+        GameServerRequestService->SendReturnToRoom();
+        return;
+    }
+    const auto popups = BasicPopupManager;
+    BasicPopupManager->CreateBasicPopup(
+        BasicPopupModel::Builder()
+            .SetMessage(std::move(warning))
+            .SetLeftButton({.Type = PopupButtonType::Close, .ButtonAction = [popups] { popups->Dispose(); }})
+            .SetRightButton({.Type = PopupButtonType::Check,
+                             .ButtonAction = Weak(this,
+                                                  [this] {
+                                                      BasicPopupManager->Dispose();
+                                                      GameServerRequestService->SendReturnToRoom();
+                                                  })})
+            .WithBackground()
+            .Build(),
+        false);
+}
+
 void BaseGameController::OnGoToDoublePressed()
 {
     if (!ActiveGame->IsGameActive)

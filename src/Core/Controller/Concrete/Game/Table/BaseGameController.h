@@ -69,6 +69,9 @@ protected:
     /// did not open.
     std::optional<Task<bool>> OpenLevelUp(std::int32_t previousLevel, std::int32_t level, std::int64_t prize);
 
+    /// Leaves the table for the lobby; while a hand that the player sits in runs, only once he has confirmed
+    /// `warning`, which says what leaving costs him.
+    void LeaveAfterConfirming(std::string warning);
     /// Asks the game context to relink the board and the seats to who sits where now.
     void RearrangeTable();
     bool IsSpecialRoom() const;
