@@ -167,6 +167,42 @@ TEST_F(TilePictureTest, ItDrawsEveryLookAsQtQuicksStackedShapesDoAtTheWindowsOwn
     }
 }
 
+// A Vured tile's star badge, where the star of a played tile comes up, marks it without hiding any of its numeral,
+// two digits wide or one, on the rack at full size or on a discard stack smaller: every pixel of the numeral's ink
+// stays as a plain tile draws it.
+TEST_F(TilePictureTest, AVuredTilesStarLeavesEveryPixelOfItsNumeralInSight)
+{
+    for (const int number : {4, 10, 12, 13}) {
+        for (const double scale : {1.0, 0.54}) {
+            const QByteArray face = "number: " + QByteArray::number(number) + "; ink: '#2459b8'";
+            Show(_picture, _pictureWindow, PictureTile, face, scale);
+            const QImage plain = Grabbed(_pictureWindow);
+            Show(_picture, _pictureWindow, PictureTile, face + "; vured: true", scale);
+            const QImage vured = Grabbed(_pictureWindow);
+            ASSERT_EQ(plain.size(), vured.size());
+            const QColor ink(0x2459b8);
+            int inked = 0;
+            int hidden = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    const QColor was = plain.pixelColor(x, y);
+                    // Only the numeral's own ink: the colour ring below it lies in the lower third.
+                    if (y > plain.height() * 2 / 3 || std::abs(was.red() - ink.red()) +
+                                                              std::abs(was.green() - ink.green()) +
+                                                              std::abs(was.blue() - ink.blue()) >
+                                                          60)
+                        continue;
+                    ++inked;
+                    if (vured.pixelColor(x, y) != was)
+                        ++hidden;
+                }
+            EXPECT_GT(inked, 0) << number;
+            EXPECT_EQ(hidden, 0) << "the star hides " << hidden << " of " << inked << " pixels of the " << number
+                                 << " at scale " << scale;
+        }
+    }
+}
+
 TEST_F(TilePictureTest, TilesThatLookAlikeShareOnePictureAndEachNewLookPaintsOne)
 {
     const char* looks = "number: 4; ink: '#2459b8'";

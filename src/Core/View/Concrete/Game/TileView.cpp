@@ -88,7 +88,8 @@ std::shared_ptr<Sequence> TileView::TriggerVuredAnimation(Vector3 target, Action
     const Sorting own = CurrentSorting();
 
     Node& star = StarNode();
-    star.SetLocalPosition({});
+    star.SetLocalPosition(BadgeStar);
+    star.SetLocalScale({BadgeStarScale, BadgeStarScale, 1});
     star.SetOpacity(0);
     star.SetSorting(Sorting{SortingLayer::MiddleUI, own.Order + 1});
     star.SetActive(true);
@@ -107,6 +108,7 @@ std::shared_ptr<Sequence> TileView::TriggerVuredAnimation(Vector3 target, Action
     flight->Append(*Tweens::Fade(star, 1, StarFadeIn.TotalSeconds()));
     flight->Append(*Tweens::Fade(*face, 0, VuredFaceFade.TotalSeconds()));
     flight->Append(*Tweens::Move(star, target, StarFlight.TotalSeconds()));
+    flight->Join(*Tweens::Scale(star, 1.0f, StarFlight.TotalSeconds()));
     flight->Append(*Tweens::Fade(star, 0, StarFadeOut.TotalSeconds()));
     flight->OnComplete(Weak(this, [this, onCompleted = std::move(onCompleted)] {
         _starFlight.reset();
@@ -128,7 +130,8 @@ void TileView::EndVuredAnimation()
     }
     if (_star) {
         _star->SetActive(false);
-        _star->SetLocalPosition({});
+        _star->SetLocalPosition(BadgeStar);
+        _star->SetLocalScale({BadgeStarScale, BadgeStarScale, 1});
     }
 }
 

@@ -46,6 +46,12 @@ public:
     static constexpr TimeSpan VuredFaceFade = TimeSpan::FromSeconds(0.75);
     static constexpr TimeSpan StarFlight = TimeSpan::FromSeconds(1);
     static constexpr TimeSpan StarFadeOut = TimeSpan::FromSeconds(0.2);
+    /// Where a played Vured tile's star comes up, from the tile's middle in world units: on the star badge at its
+    /// upper corner, at the badge's size, so that the numeral stays in sight until the star flies off and grows.
+    static constexpr Platform::Vector3 BadgeStar{0.43f, 0.75f, 0};
+    static constexpr float BadgeStarScale = 0.42f;
+    /// The badge's width, in world units.
+    static constexpr float BadgeWidth = 0.5f;
 
     void Initialize() override;
     std::shared_ptr<Component> Clone() const override;

@@ -36,16 +36,6 @@ void SetChildVisible(QQuickItem* item, const char* field, bool visible)
         child->setVisible(visible);
 }
 
-/// The world point under the middle of the multiplier's digits, where the stars fly to.
-std::optional<Platform::Vector3> MultiplierWorldPositionOf(const QQuickItem* text)
-{
-    if (!text)
-        return std::nullopt;
-    const QPointF centre = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
-    return Platform::Scene::Current().MainCamera().ScreenToWorld(
-        {static_cast<float>(centre.x()), static_cast<float>(centre.y())});
-}
-
 /// The first letter or digit of a name, as whole UTF-8 bytes; "?" when it has none.
 std::string Initial(const std::string& name)
 {
@@ -200,7 +190,7 @@ void VuredGameEndPopup::OnStarLanded(int multiplier)
 
 std::optional<Platform::Vector3> VuredGameEndPopup::MultiplierWorldPosition() const
 {
-    return MultiplierWorldPositionOf(Root() ? &Field("firstMultiplierText") : nullptr);
+    return StarTargetUnder(Root() ? &Field("firstMultiplierText") : nullptr);
 }
 
 void VuredGameEndPopup::UpdatePlayers(const std::vector<VuredGameEndRow>& rows, bool isDraw)

@@ -14,20 +14,6 @@
 
 namespace Quadrel::Core {
 
-namespace {
-
-/// The world point under the middle of the multiplier's digits, where the stars fly to.
-std::optional<Platform::Vector3> MultiplierWorldPositionOf(const QQuickItem* text)
-{
-    if (!text)
-        return std::nullopt;
-    const QPointF centre = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
-    return Platform::Scene::Current().MainCamera().ScreenToWorld(
-        {static_cast<float>(centre.x()), static_cast<float>(centre.y())});
-}
-
-} // namespace
-
 // The HUD
 
 void VuredGameUIView::Awake()
@@ -58,7 +44,7 @@ void VuredGameUIView::SetGameData(std::int64_t bet)
 
 std::optional<Platform::Vector3> VuredGameUIView::MultiplierWorldPosition() const
 {
-    return MultiplierWorldPositionOf(Root() ? &Field("firstMultiplierText") : nullptr);
+    return StarTargetUnder(Root() ? &Field("firstMultiplierText") : nullptr);
 }
 
 void VuredGameUIView::SetMultiplier(int multiplier, bool triggerAnimation)

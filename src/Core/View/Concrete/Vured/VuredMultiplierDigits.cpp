@@ -13,6 +13,17 @@
 
 namespace Quadrel::Core {
 
+std::optional<Platform::Vector3> StarTargetUnder(const QQuickItem* digit)
+{
+    if (!digit)
+        return std::nullopt;
+    // The window's points run down from its top; the screen's run up from its bottom.
+    const QPointF centre = digit->mapToScene(QPointF(digit->width() / 2, digit->height() / 2));
+    const Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    return camera.ScreenToWorld(
+        {static_cast<float>(centre.x()), camera.ScreenSize().Y - static_cast<float>(centre.y())});
+}
+
 // The digits
 
 VuredMultiplierDigits::VuredMultiplierDigits(QQuickItem& multiplier) :

@@ -7,11 +7,17 @@
 #include "Core/View/Interface/Vured/IVuredGameEndPopup.h"
 #include "Core/View/Interface/Vured/IVuredGameListener.h"
 #include "Core/View/Interface/Vured/IVuredGameUIView.h"
+#include "Platform/Scene/Vector3.h"
 #include "Platform/Tween/Tween.h"
+
+#include <optional>
 
 namespace Quadrel::Core {
 
 class VuredMultiplierAnimation;
+
+/// The world point under the middle of a multiplier's digit, where the stars fly to.
+std::optional<Platform::Vector3> StarTargetUnder(const QQuickItem* digit);
 
 /// The multiplier of a Vured view on the shared multiplier animation; it remembers the value it was last given.
 class VuredMultiplierDigits final

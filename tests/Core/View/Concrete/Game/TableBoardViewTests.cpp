@@ -463,6 +463,29 @@ TEST_F(VuredBoardViewTest, ADiscardedVuredTileLandsAndSendsItsStarToTheMultiplie
     EXPECT_FALSE(star->ActiveSelf());
 }
 
+// The star of a played Vured tile comes up on the tile's star badge, no larger than the badge, which leaves the
+// numeral in sight, and only grows to its own size in flight: it never stands over the middle of the tile.
+TEST_F(VuredBoardViewTest, APlayedVuredTilesStarComesUpOnItsBadgeClearOfTheNumeralThenGrowsInFlight)
+{
+    Deal(Hand);
+    const auto view = Pool->GetTileView().Lock();
+    view->SetTile(std::make_shared<Tile>(15, Indicator));
+    ASSERT_TRUE(view->IsVuredTile());
+    view->TriggerVuredAnimation({0, 3, 0});
+    const Node* star = view->GetNode().Find("star");
+    ASSERT_TRUE(star);
+    // Checked at 0.1 s, 0.6 s and 1.2 s: while it fades in, and while the tile's Vured face fades under it. The star
+    // is 1.2 units wide at its own size.
+    ASSERT_LT(1.2, (TileView::StarFadeIn + TileView::VuredFaceFade).TotalSeconds());
+    for (const double step : {0.1, 0.5, 0.6}) {
+        Advance(TimeSpan::FromSeconds(step));
+        EXPECT_LT(Vector3::Distance(star->LocalPosition(), TileView::BadgeStar), 1e-3f) << step;
+        EXPECT_LE(1.2f * star->LocalScale().X, TileView::BadgeWidth + 0.01f) << "larger than the badge, " << step;
+    }
+    Advance(TileView::StarFlight + TimeSpan::FromSeconds(0.1));
+    EXPECT_NEAR(star->LocalScale().X, 1, 1e-3f) << "the star has its own size by the time it reaches the digits";
+}
+
 TEST_F(VuredBoardViewTest, ResettingTheViewMidFlightRemovesTheCopyAndTheStar)
 {
     Deal(Hand);

@@ -294,9 +294,21 @@ TEST_P(VuredViewsTest, TheEndPopupCountsTheStarsUpToTheServersTotalAndOffersBoth
     AdvanceSeconds(1);
     EXPECT_EQ(firstDigit->property("digit").toInt(), 5) << "shown at once, the pop under way is over";
     EXPECT_DOUBLE_EQ(firstDigit->scale(), 1.0);
+    // A star flies to the middle of the first digit, as the window shows it (its points run down, the screen's up).
+    const auto flownTo = [&](const IVuredTileAnimationView& view, const QQuickItem* root, const char* field) {
+        const std::optional<Vector3> target = view.MultiplierWorldPosition();
+        ASSERT_TRUE(target) << field;
+        const Vector2 screen = World().MainCamera().WorldToScreen(*target);
+        const QQuickItem* digit = qvariant_cast<QQuickItem*>(root->property("firstMultiplierText"));
+        const QPointF centre = digit->mapToScene(QPointF(digit->width() / 2, digit->height() / 2));
+        EXPECT_NEAR(screen.X, centre.x(), 0.5) << field;
+        EXPECT_NEAR(World().MainCamera().ScreenSize().Y - screen.Y, centre.y(), 0.5) << field;
+    };
+    flownTo(*hud, hud->Root(), "the table's multiplier");
 
     const auto popup = Load<VuredGameEndPopup, IVuredGameEndPopup>(ViewName::VuredEndGamePopup);
     popup->SetVuredGameEndListener(listener);
+    flownTo(*popup, popup->Root(), "the end popup's multiplier");
     // Pictures come through the scene's cache; a row without one keeps the initial.
     const auto http = New<FakeHttpClient>();
     Provide<IHttpClient>(http);
