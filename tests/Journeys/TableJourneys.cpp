@@ -1,6 +1,8 @@
 #include "JourneyTest.h"
 
+#include "Core/Controller/Concrete/Game/OwnTurnClock.h"
 #include "Core/Remote/Game/MessageId.h"
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
@@ -17,6 +19,9 @@
 
 #include <QQuickItem>
 
+using Quadrel::Core::OwnTurnClock;
+using Quadrel::Core::Tile;
+using Quadrel::Core::Util;
 using Runtime::TimeSpan;
 namespace MessageId = Quadrel::Core::MessageId;
 
@@ -216,6 +221,58 @@ TEST_F(JourneyTest, ATurnLeftToRunOutIsPlayedByTheServerAndTheRackFollows)
     EXPECT_GT(table->CurrentHand()->Stack(seat).size(), discarded) << "nobody played the player's turn when it ran out";
     EXPECT_TRUE(WaitUntil([&] { return ScreenRack() == ServerRack(); }))
         << "the rack did not follow the automatic move";
+}
+
+// A player looking at his rack while his turn runs out: the rack counts the last seconds down, then names the tile
+// that the server threw for him, and a press on the pile after that says that his time ran out.
+TEST_F(JourneyTest, ATurnLeftToRunOutCountsDownOnTheRackNamesTheTileThrownAndALatePressSaysTheTimeRanOut)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    auto* table = PlayerTable();
+    const int seat = *table->SeatOf(PlayerUid());
+    ASSERT_TRUE(WaitUntil([&] { return table->CurrentHand()->Turn() == seat && !ScreenRack().empty(); }))
+        << "the player's turn never came" << Keep("turn");
+    const auto notice = [&] { return TextOf("turnNotice", "label"); };
+    std::vector<std::string> seen;
+    WatchFrames([&] {
+        if (const std::string text = notice(); !text.empty() && (seen.empty() || seen.back() != text))
+            seen.push_back(text);
+    });
+    int thrown = -1;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (table->CurrentHand()->Turn() == seat)
+                return false;
+            thrown = table->CurrentHand()->Stack(seat).back();
+            return true;
+        },
+        PastTheTurn))
+        << "nobody played the player's turn when it ran out";
+    const std::string told = Util::LocalizedFormat("turn_time_ran_out", OwnTurnClock::TileName(Tile(thrown)));
+    ASSERT_TRUE(WaitUntil([&] { return notice() == told; }, TimeSpan::FromSeconds(2)))
+        << "the rack did not say which tile went: " << notice() << Keep("told");
+    WatchFrames({});
+    const std::vector<std::string> countdown = {
+        Util::LocalizedFormat("turn_seconds_left", 5), Util::LocalizedFormat("turn_seconds_left", 4),
+        Util::LocalizedFormat("turn_seconds_left", 3), Util::LocalizedFormat("turn_seconds_left", 2),
+        Util::LocalizedFormat("turn_seconds_left", 1)};
+    EXPECT_THAT(seen, testing::IsSupersetOf(countdown)) << "the last seconds were not counted down on the rack";
+
+    // A press that comes late: a tile drawn from the pile.
+    const std::string late = Util::Localized("alert_time_ran_out");
+    bool said = false;
+    WatchFrames([&] {
+        if (const QQuickItem* text = Shown("messageText"))
+            said = said || text->property("text").toString().toStdString() == late;
+    });
+    const auto pile = TilesIn(true);
+    const auto rack = TilesIn(false);
+    ASSERT_FALSE(pile.empty() || rack.empty()) << Keep("nopile");
+    DragBetween(OnScreen(pile.back()->GetNode()), OnScreen(rack[rack.size() / 2]->GetNode()));
+    EXPECT_TRUE(WaitUntil([&] { return said; }, TimeSpan::FromSeconds(3)))
+        << "a late press did not say that the time ran out" << Keep("late");
+    WatchFrames({});
 }
 
 TEST_F(JourneyTest, GoingDoubleFromTheRackMarksThePlayerAndThenShowsTheDiscardStrips)

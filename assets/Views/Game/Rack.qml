@@ -2,7 +2,8 @@ import QtQuick
 import Widgets
 
 // The player's rack: warm wood with two shelves for the tiles, and the two sort buttons and the double button on
-// its right. The art is drawn at 100 pixels a world unit.
+// its right; over its top edge, a word about the player's own turn: in its last seconds a red countdown, the rack
+// framed in red with it, and what the clock did once it ran out. The art is drawn at 100 pixels a world unit.
 Item {
     id: rack
     property Item runSortButton: runSort
@@ -14,6 +15,9 @@ Item {
     property bool sortButtonsShown: true
     property bool doubleShown: true
     property string doubleText: ""
+    property string noticeText: ""
+    property bool noticeUrgent: false
+    property Item turnNotice: notice
     width: 1190 + 2 * 150
     height: 250
 
@@ -46,6 +50,53 @@ Item {
                     Rectangle { x: 0; y: -3; width: parent.width; height: 3; radius: 2; color: "#d39a5c" }
                 }
             }
+        }
+    }
+    // The rack framed in red while the turn's last seconds run
+    Rectangle {
+        x: board.x - 6; y: board.y - 6
+        width: board.width + 12; height: board.height + 2
+        radius: 32
+        visible: rack.noticeUrgent
+        color: "transparent"
+        border.color: Theme.badge; border.width: 8
+    }
+
+    // The word about the player's turn, standing on the rack's top edge in the band between the player's own seat,
+    // over the rack's left end, and his discard stack, over its right end
+    Item {
+        id: notice
+        property Item label: noticeLabel
+        readonly property real bandX: 600
+        readonly property real bandWidth: 580
+        visible: rack.noticeText !== ""
+        width: Math.min(bandWidth, noticeLabel.implicitWidth + 48); height: 66
+        x: bandX + (bandWidth - width) / 2; y: -54
+        Rectangle {
+            x: 0; y: 6
+            width: parent.width; height: parent.height
+            radius: 33
+            color: Theme.shadow
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 33
+            color: rack.noticeUrgent ? Theme.badge : Theme.panelBottom
+            border.color: rack.noticeUrgent ? Theme.ivory : Theme.gold; border.width: 4
+        }
+        Text {
+            id: noticeLabel
+            anchors.centerIn: parent
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            text: rack.noticeText
+            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
+            color: Theme.textLight
+            font.family: Theme.fontFamily; font.weight: Font.Black
+            font.pixelSize: rack.noticeUrgent ? Theme.bodySize : 26
         }
     }
     SortButton {

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view AlertPickTile = "alert_pick_tile";
 constexpr std::string_view AlertNotYourTurn = "alert_not_your_turn";
 constexpr std::string_view AlertTileAlreadyPicked = "alert_tile_already_picked";
+constexpr std::string_view AlertTimeRanOut = "alert_time_ran_out";
+constexpr std::string_view AlertLastTurnRanOut = "alert_last_turn_ran_out";
 
 } // namespace
 
@@ -25,6 +27,18 @@ bool PlayerRack::MaySayWhy() const
     // Once the game has ended there is no turn to speak of: a press on the pile or a tile then says nothing, where the
     // table's alert would stand over the result.
     return InfoBar && !(ActiveGameModel && ActiveGameModel->GameState.Value() == ActiveGameModel::State::Ending);
+}
+
+std::string_view PlayerRack::DiscardRefusal() const
+{
+    if (ActiveGameModel && ActiveGameModel->IsMyTurn())
+        return TurnClock->RanOutLastTurn() ? AlertLastTurnRanOut : AlertPickTile;
+    return OffTurnRefusal();
+}
+
+std::string_view PlayerRack::OffTurnRefusal() const
+{
+    return TurnClock->HasRunOut() ? AlertTimeRanOut : AlertNotYourTurn;
 }
 
 PlayerRack::PlayerRack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
@@ -97,8 +111,7 @@ bool PlayerRack::TryToPushTileToStackPile(const TilePtr& tile, bool doubleClick)
 {
     if (!_canPushTile) {
         if (MaySayWhy())
-            InfoBar->AddMessage(
-                Util::Localized(ActiveGameModel && ActiveGameModel->IsMyTurn() ? AlertPickTile : AlertNotYourTurn));
+            InfoBar->AddMessage(Util::Localized(DiscardRefusal()));
         return false;
     }
     const auto pin = Self(this);
@@ -233,7 +246,7 @@ bool PlayerRack::CanDraw()
         return true;
     if (MaySayWhy()) {
         if (!_onTurn)
-            InfoBar->AddMessage(Util::Localized(AlertNotYourTurn));
+            InfoBar->AddMessage(Util::Localized(OffTurnRefusal()));
         else if (_canPushTile)
             InfoBar->AddMessage(Util::Localized(AlertTileAlreadyPicked));
     }

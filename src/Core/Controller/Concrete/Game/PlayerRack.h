@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Controller/Concrete/Game/IPlayerRack.h"
+#include "Core/Controller/Concrete/Game/OwnTurnClock.h"
 #include "Core/Controller/Concrete/Game/Rack.h"
 #include "Core/Game/RackList.h"
 #include "Core/Record/IRestoredRack.h"
@@ -92,10 +93,17 @@ protected:
 
     std::shared_ptr<InfoBarModel> InfoBar;
     std::shared_ptr<IRequestService> RequestService;
+    /// The player's own turn clock over the rack.
+    std::shared_ptr<OwnTurnClock> TurnClock = New<OwnTurnClock>();
 
 private:
     /// Whether a refused draw or discard may tell the player why on the info bar.
     bool MaySayWhy() const;
+    /// Why a discard is refused: the player must draw first, perhaps because the server played his last turn, or
+    /// it is not his turn.
+    std::string_view DiscardRefusal() const;
+    /// Why a press off the player's turn is refused: his time ran out, or it is another's turn.
+    std::string_view OffTurnRefusal() const;
 
     RackList _tileListInRack;
     std::vector<TileSetPtr> _tileSets;

@@ -2,6 +2,7 @@
 
 #include "Core/Contexts/Game/IGameContext.h"
 #include "Core/Contexts/IContext.h"
+#include "Core/Controller/Concrete/Game/Seat/BasicGameProfileController.h"
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/Table/GoingDoublePopupController.h"
 #include "Core/Controller/Concrete/Game/TableTurns.h"
@@ -100,6 +101,11 @@ void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAut
         if (ActiveGameModel->AmIDraw && isAutoPlay)
             if (const auto tile = Grid().Find([tileId](const Tile& candidate) { return candidate.Id() == tileId; }))
                 PushTileToStackPileForAutoThrow(tile);
+        // The server throws for a player whose time ran out: he is told so, and which tile went.
+        if (isAutoPlay && Tile::IsWireId(tileId) && tileId < Tile::EmptyTileId)
+            TurnClock->RanOut(PlayerRackView(), Tile(tileId));
+        else
+            TurnClock->Ended();
         ActiveGameModel->IsTrumpTurn = false;
         OnTurnEnded();
     }
@@ -114,8 +120,21 @@ void RemotePlayerRack::OnTableTurnStarted(int seat)
         OnTurnStarted();
 }
 
+bool RemotePlayerRack::IsOwnSeat(int seat) const
+{
+    return seat == Index && seat == ActiveGameModel->MyPosition && !ActiveGameModel->AmISpectator();
+}
+
+void RemotePlayerRack::OnTurnClockStarted(int seat, int timer, TimeSpan late)
+{
+    if (IsOwnSeat(seat))
+        TurnClock->Started(PlayerRackView(),
+                           TimeSpan::FromSeconds(BasicGameProfileController::TurnSeconds(timer)) - late);
+}
+
 void RemotePlayerRack::OnGameEnd()
 {
+    TurnClock->Clear();
     const auto winner = ActiveGameModel->LastWinnerData;
     if (!winner)
         return;
@@ -147,6 +166,7 @@ void RemotePlayerRack::OnTilePushedToStackPile(const TilePtr& tile, bool doubleC
 {
     ActiveGameModel->IsTrumpTurn = false;
     ActiveGameModel->AddTileToThrewTileList(doubleClick);
+    TurnClock->Ended();
     if (RequestService)
         RequestService->SendThrowTile(tile->Id());
 }
@@ -170,13 +190,20 @@ void RemotePlayerRack::OnViewShown()
             ActiveGameModel->IsTrumpTurn = false;
     });
     if (Turns)
-        _whileShown.Add(Turns->OnTurnStarted, this, [this](int seat, int, TimeSpan) { OnTableTurnStarted(seat); });
+        _whileShown.Add(Turns->OnTurnStarted, this, [this](int seat, int timer, TimeSpan late) {
+            OnTableTurnStarted(seat);
+            OnTurnClockStarted(seat, timer, late);
+        });
+    else
+        _whileShown.Add(ActiveGameModel->OnTurnStarted, this,
+                        [this](int seat, int timer) { OnTurnClockStarted(seat, timer, TimeSpan::Zero()); });
 }
 
 void RemotePlayerRack::OnViewUnloadStarted()
 {
     PlayerRack::OnViewUnloadStarted();
     _whileShown.Clear();
+    TurnClock->Clear();
 }
 
 void RemotePlayerRack::GiveRecorderGameData()
@@ -188,9 +215,15 @@ void RemotePlayerRack::OnGameStateChanged(const ActiveGameModel::State& state)
 {
     if (state == ActiveGameModel::State::Starting) {
         Reset();
+        TurnClock->Clear();
     } else if (state == ActiveGameModel::State::Playing) {
         GiveRecorderGameData();
         PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), false);
+        // The hand's first turn runs as long as the seat's ring gives it.
+        if (IsOwnSeat(ActiveGameModel->CurrentPlayingPosition()))
+            TurnClock->Started(PlayerRackView(), BasicGameProfileController::StartTurn);
+    } else {
+        TurnClock->Clear();
     }
     if (const auto view = PlayerRackView())
         view->SetSortButtons(state != ActiveGameModel::State::Ending);
@@ -229,6 +262,8 @@ void RemotePlayerRack::OnPrepareRackWhenReconnect()
     }
     GiveRecorderGameData();
     PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), true);
+    if (IsOwnSeat(ActiveGameModel->CurrentPlayingPosition()) && ActiveGameModel->TimeLeftTurnForReconnect > 0)
+        TurnClock->Started(PlayerRackView(), TimeSpan::FromSeconds(ActiveGameModel->TimeLeftTurnForReconnect));
 }
 
 } // namespace Quadrel::Core

@@ -11,8 +11,9 @@ namespace Quadrel::Core {
 class IContext;
 
 /// Keeps the player's rack in step with the table model: who owns it, filling it at the start of a hand or after a
-/// reconnection, opening and closing the turn at every throw, mirroring the server's discard after a time-out, the
-/// winning hand at the end, and the rebuild after a refused move.
+/// reconnection, opening and closing the turn at every throw, running the player's own turn clock over the rack,
+/// mirroring the server's discard after a time-out and saying so, the winning hand at the end, and the rebuild after a
+/// refused move.
 class RemotePlayerRack : public PlayerRack
 {
 public:
@@ -48,6 +49,9 @@ private:
     void SortByLastSortType();
     /// The table's turn start: the turn that a throw gave this rack opens now that its discard has landed.
     void OnTableTurnStarted(int seat);
+    /// A turn's clock starts, `late` after the server started it; the player's own runs over his rack.
+    void OnTurnClockStarted(int seat, int timer, TimeSpan late);
+    bool IsOwnSeat(int seat) const;
 
     std::optional<std::string> _userId;
     /// A throw named this seat as the next, and the table has not yet begun the turn.

@@ -360,6 +360,14 @@ void BasicPlayerRackView::OnPlayerGoDouble()
     SetGoingDoubleState(true);
 }
 
+void BasicPlayerRackView::ShowTurnNotice(const std::string& text, bool urgent)
+{
+    if (QQuickItem* root = Root()) {
+        root->setProperty("noticeText", QString::fromStdString(text));
+        root->setProperty("noticeUrgent", urgent && !text.empty());
+    }
+}
+
 void BasicPlayerRackView::SetSortButtons(bool isActive)
 {
     if (QQuickItem* root = Root()) {

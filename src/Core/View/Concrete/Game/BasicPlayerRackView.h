@@ -68,6 +68,7 @@ public:
     void PushWithDrag(const TileViewHandle& tileView, Platform::Vector3 position) override;
     void RefreshPositionsByIndex() override;
     void UpdateLastPulledFromPoolTile(const TilePtr& tile) override;
+    void ShowTurnNotice(const std::string& text, bool urgent) override;
 
     // Tile input
     void OnTileBeginDrag(TileView& view, Platform::Vector3 position) override;

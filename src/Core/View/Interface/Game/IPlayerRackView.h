@@ -8,6 +8,7 @@
 #include "Platform/Scene/Vector3.h"
 #include "Runtime/Event.h"
 
+#include <string>
 #include <vector>
 
 namespace Quadrel::Core {
@@ -30,6 +31,9 @@ public:
     virtual void RefreshPositionsByIndex() = 0;
     /// The server named the tile drawn face down from the pile.
     virtual void UpdateLastPulledFromPoolTile(const TilePtr& tile) = 0;
+    /// A word over the rack about the player's own turn: the seconds left of it, `urgent`, or what the clock did;
+    /// an empty text takes it away.
+    virtual void ShowTurnNotice(const std::string& text, bool urgent) = 0;
 
     /// The winning hand of a Vured table is laid out: its tile views in hand order and the finishing tile's, or none.
     Runtime::Event<const std::vector<TileViewHandle>&, const TileViewHandle&> OnVuredGameEndLaidOut;

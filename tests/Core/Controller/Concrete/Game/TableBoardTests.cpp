@@ -63,12 +63,19 @@ public:
     void PushWithDrag(const TileViewHandle&, Platform::Vector3) override {}
     void RefreshPositionsByIndex() override {}
     void UpdateLastPulledFromPoolTile(const TilePtr& tile) override { Named.push_back(tile->Id()); }
+    void ShowTurnNotice(const std::string& text, bool urgent) override
+    {
+        Notice = text;
+        Urgent = urgent;
+    }
 
     TablePosition Position = TablePosition::SpectatorBottom;
     Handle<IStackPileView> StackView;
     Handle<IRack> Rack;
     int Pushes = 0, Resets = 0, Added = 0;
     bool SortButtons = false;
+    std::string Notice;
+    bool Urgent = false;
     std::vector<int> Discarded, Named;
     std::vector<TarvoSorter::SortType> Sorts;
     std::vector<TileSetPtr> EndSets;
@@ -680,3 +687,73 @@ TEST_F(TableBoardTest, AWatcherWhoTakesASeatGetsThePlayersOwnPiecesWhileMessages
 }
 
 } // namespace
+
+// The player's own clock is told on his rack: a red countdown in the last seconds of his turn, which goes when he
+// plays in time; and when the time runs out, the tile that the server threw for him, after which a press says that
+// his time ran out until his next turn begins.
+TEST_F(TableBoardTest, TheOwnTurnCountsDownOverTheRackAndGoesWhenThePlayerDiscardsInTime)
+{
+    Deal(FifteenTiles);
+    AdvanceSeconds(19);
+    EXPECT_EQ(RackView()->Notice, "") << "the countdown came before the turn's last seconds";
+    AdvanceSeconds(1.5);
+    EXPECT_EQ(RackView()->Notice, Util::LocalizedFormat("turn_seconds_left", 5));
+    EXPECT_TRUE(RackView()->Urgent);
+    AdvanceSeconds(1);
+    EXPECT_EQ(RackView()->Notice, Util::LocalizedFormat("turn_seconds_left", 4));
+
+    ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(9), false));
+    EXPECT_EQ(RackView()->Notice, "") << "the countdown outlived the player's own discard";
+    ServerThrow(9, 1);
+    AdvanceSeconds(10);
+    EXPECT_EQ(RackView()->Notice, "");
+    EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
+}
+
+TEST_F(TableBoardTest, ATurnThatRunsOutNamesTheTileThrownForThePlayerAndALatePressSaysTheTimeRanOut)
+{
+    Deal(FifteenTiles);
+    AdvanceSeconds(25);
+    EXPECT_EQ(RackView()->Notice, Util::Localized("turn_time_up"));
+    EXPECT_TRUE(RackView()->Urgent);
+
+    ServerThrow(9, 1, true);
+    EXPECT_THAT(RackView()->Discarded, ElementsAre(9)) << "the rack did not mirror the server's throw";
+    EXPECT_EQ(RackView()->Notice,
+              Util::LocalizedFormat("turn_time_ran_out", Util::LocalizedFormat("tile_name_red", 10)));
+    EXPECT_FALSE(RackView()->Urgent);
+    EXPECT_THAT(Requests->Log, IsEmpty());
+
+    for (const bool discard : {true, false}) {
+        EXPECT_FALSE(discard ? PlayerRack->TryToPushTileToStackPile(OnRack(0), false)
+                             : Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
+        EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_time_ran_out")) << discard;
+    }
+
+    // The turn comes back before the word has stood its time: it stays, and a discard pressed before drawing says
+    // that the server played the turn before.
+    AdvanceSeconds(1);
+    ServerThrow(30, 0);
+    AdvanceSeconds(1);
+    EXPECT_EQ(RackView()->Notice,
+              Util::LocalizedFormat("turn_time_ran_out", Util::LocalizedFormat("tile_name_red", 10)));
+    EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_last_turn_ran_out"));
+    AdvanceSeconds(OwnTurnClock::RanOutShown.TotalSeconds());
+    EXPECT_EQ(RackView()->Notice, "") << "the word of the thrown tile stayed";
+
+    // A turn played in time forgets the time-out.
+    ASSERT_TRUE(Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
+    ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
+    ServerThrow(0, 1);
+    EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(1), false));
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
+}
+
+TEST_F(TableBoardTest, TheStarTileIsNamedAsSuchAndOthersByColourAndNumber)
+{
+    EXPECT_EQ(OwnTurnClock::TileName(Tile(Tile::FirstFakeJokerId)), Util::Localized("tile_name_star"));
+    EXPECT_EQ(OwnTurnClock::TileName(Tile(13 * 3 + 6)), Util::LocalizedFormat("tile_name_yellow", 7));
+    EXPECT_EQ(OwnTurnClock::TileName(Tile(52 + 13 + 12)), Util::LocalizedFormat("tile_name_blue", 13));
+}

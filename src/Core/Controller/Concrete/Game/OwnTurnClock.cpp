@@ -1,0 +1,106 @@
+#include "Core/Controller/Concrete/Game/OwnTurnClock.h"
+
+#include "Core/Utils/Util.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quadrel::Core {
+
+namespace {
+
+constexpr std::string_view SecondsLeft = "turn_seconds_left";
+constexpr std::string_view TimeUp = "turn_time_up";
+constexpr std::string_view TimeRanOut = "turn_time_ran_out";
+
+} // namespace
+
+OwnTurnClock::~OwnTurnClock()
+{
+    StopTimers();
+}
+
+std::string OwnTurnClock::TileName(const Tile& tile)
+{
+    if (tile.IsFakeJoker())
+        return Util::Localized("tile_name_star");
+    static constexpr std::string_view Colours[] = {"tile_name_red", "tile_name_blue", "tile_name_black",
+                                                   "tile_name_yellow"};
+    const auto colour = static_cast<std::size_t>(tile.Color());
+    if (colour >= std::size(Colours))
+        return std::to_string(tile.Index());
+    return Util::LocalizedFormat(Colours[colour], tile.Index());
+}
+
+void OwnTurnClock::Started(Handle<IPlayerRackView> view, Runtime::TimeSpan left)
+{
+    Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
+    _view = std::move(view);
+    _ranOut = _ranOut == RunOut::ThisTurn ? RunOut::LastTurn : RunOut::No;
+    _endsAt = Runtime::MainLoop::RealTime() + left.TotalSeconds();
+    // The word of a tile thrown at the last turn stands its full time even when the turn comes back quickly; the
+    // countdown takes its place should it come first.
+    if (_hide == Runtime::TimerId::None)
+        Show({}, false);
+    Tick();
+}
+
+void OwnTurnClock::Ended()
+{
+    StopTimers();
+    _ranOut = RunOut::No;
+    Show({}, false);
+}
+
+void OwnTurnClock::RanOut(Handle<IPlayerRackView> view, const Tile& thrown)
+{
+    StopTimers();
+    _view = std::move(view);
+    _ranOut = RunOut::ThisTurn;
+    Show(Util::LocalizedFormat(TimeRanOut, TileName(thrown)), false);
+    _hide = Runtime::MainLoop::Schedule(RanOutShown, Weak(this, [this] {
+                                            _hide = Runtime::TimerId::None;
+                                            Show({}, false);
+                                        }));
+}
+
+void OwnTurnClock::Clear()
+{
+    StopTimers();
+    _ranOut = RunOut::No;
+    Show({}, false);
+}
+
+void OwnTurnClock::Tick()
+{
+    _tick = Runtime::TimerId::None;
+    const double left = _endsAt - Runtime::MainLoop::RealTime();
+    const double warning = Warning.TotalSeconds();
+    if (left > warning) {
+        _tick = Runtime::MainLoop::Schedule(Runtime::TimeSpan::FromSeconds(left - warning),
+                                            Weak(this, &OwnTurnClock::Tick));
+        return;
+    }
+    // Each number stands for the second that it counts down, from the moment it is shown; the last stays until the
+    // server's move or the player's own ends the turn.
+    const int seconds = std::max(0, static_cast<int>(std::ceil(left - 1e-6)));
+    Runtime::MainLoop::Unschedule(std::exchange(_hide, Runtime::TimerId::None));
+    Show(seconds > 0 ? Util::LocalizedFormat(SecondsLeft, seconds) : Util::Localized(TimeUp), true);
+    if (seconds > 0)
+        _tick = Runtime::MainLoop::Schedule(Runtime::TimeSpan::FromSeconds(left - (seconds - 1)),
+                                            Weak(this, &OwnTurnClock::Tick));
+}
+
+void OwnTurnClock::Show(const std::string& text, bool urgent)
+{
+    if (const auto view = _view.Lock())
+        view->ShowTurnNotice(text, urgent);
+}
+
+void OwnTurnClock::StopTimers()
+{
+    Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
+    Runtime::MainLoop::Unschedule(std::exchange(_hide, Runtime::TimerId::None));
+}
+
+} // namespace Quadrel::Core

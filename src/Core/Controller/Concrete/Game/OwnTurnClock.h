@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Core/Game/Tile.h"
+#include "Core/View/Interface/Game/IPlayerRackView.h"
+#include "Runtime/Handle.h"
+#include "Runtime/MainLoop.h"
+#include "Runtime/Object.h"
+#include "Runtime/TimeSpan.h"
+
+#include <string>
+
+namespace Quadrel::Core {
+
+/// The player's own turn clock, told where he looks: on his rack. In the last seconds of his turn a countdown stands
+/// over the rack; when the time runs out and the server throws a tile for him, the rack says so and names the tile.
+/// It also remembers the time-out for the rack's refusals: until his next turn begins a refused press says that his
+/// time ran out, and in that next turn a discard pressed before he draws says that the server played the turn before.
+class OwnTurnClock final : public virtual Runtime::Object
+{
+public:
+    /// The countdown starts this long before the turn ends, as the seat's ring gives its last-seconds cue.
+    static constexpr Runtime::TimeSpan Warning = Runtime::TimeSpan::FromSeconds(5);
+    /// How long the word of a tile thrown for the player stands over the rack.
+    static constexpr Runtime::TimeSpan RanOutShown = Runtime::TimeSpan::FromSeconds(5);
+
+    ~OwnTurnClock() override;
+
+    /// The player's turn began, with `left` of it to run.
+    void Started(Handle<IPlayerRackView> view, Runtime::TimeSpan left);
+    /// His turn ended by his own move: the countdown goes.
+    void Ended();
+    /// His time ran out and the server threw `thrown` for him.
+    void RanOut(Handle<IPlayerRackView> view, const Tile& thrown);
+    /// The hand is over, or the rack starts afresh: nothing stands over it and no time has run out.
+    void Clear();
+    /// His time ran out, and no turn of his has begun since.
+    bool HasRunOut() const { return _ranOut == RunOut::ThisTurn; }
+    /// The turn that he plays now follows one of his that ran out.
+    bool RanOutLastTurn() const { return _ranOut == RunOut::LastTurn; }
+
+    /// How a tile is named to the player: "red 7", or the star tile.
+    static std::string TileName(const Tile& tile);
+
+private:
+    enum class RunOut { No, ThisTurn, LastTurn };
+
+    void Tick();
+    void Show(const std::string& text, bool urgent);
+    void StopTimers();
+
+    Handle<IPlayerRackView> _view;
+    /// When the turn ends, on the loop's real clock, in seconds.
+    double _endsAt = 0;
+    RunOut _ranOut = RunOut::No;
+    Runtime::TimerId _tick = Runtime::TimerId::None;
+    Runtime::TimerId _hide = Runtime::TimerId::None;
+};
+
+} // namespace Quadrel::Core
