@@ -5,6 +5,7 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/Game/MessageId.h"
+#include "Core/Remote/RawParser.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
@@ -28,6 +29,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QJSValue>
 #include <QQuickItem>
 
 #include <chrono>
@@ -156,6 +158,11 @@ enum class Sabotage {
     LateDeal,
     /// A dropped connection never comes back.
     NoReconnection,
+    /// The player's own turn never opens: the pile and the discards take no press on it, so that the server plays
+    /// each of his turns when its time runs out, which keeps the rack in step with the server's.
+    TurnNeverOpens,
+    /// Every numbered tile is drawn with a number one higher than its identifier means: a 13 shows 14.
+    FacesOneHigher,
 };
 
 /// Counts by name, printed in name order.
@@ -198,7 +205,55 @@ struct Figures
     std::set<std::string> Screens;
     int Stuck = 0;
     int RackMismatches = 0;
+    /// The player's turns in the hands played, as the server counts them: his own moves that it carried out, and the
+    /// turns that it played for him when their time ran out.
+    int Turns = 0;
+    /// The draws, discards and finishes that the player tried, by a drag that sends the request.
+    int Tried = 0;
+    int Accepted = 0;
+    int TimedOut = 0;
+    /// Turns on which the player tried to move and that ended with no move of his carried out, each while a fault
+    /// was injected that explains it.
+    int Unanswered = 0;
+    /// Tiles whose face, as drawn, was compared with the face that their identifier means.
+    int FacesChecked = 0;
 };
+
+/// The face that a tile identifier means by the game's rules, worked out here from the rules themselves rather than
+/// by the game's own decoding, so that a fault in that decoding cannot hide itself.
+struct MeantFace
+{
+    /// A numbered tile: 1 to 13 and the colour's place among red, blue, black and yellow.
+    bool Numbered = false;
+    /// A false wild tile, which wears its star and no number.
+    bool FalseWild = false;
+    int Number = 0;
+    int Colour = 0;
+};
+
+/// Tiles 0 to 51 are the first set and 52 to 103 the second: colour times 13 plus the number less one. 104 and 105
+/// are the false wild tiles; 106 and 107 name no face (an empty cell, a face-down tile).
+MeantFace FaceMeantBy(int id)
+{
+    constexpr int PerSet = 52;
+    constexpr int PerColour = 13;
+    if (id >= 0 && id < 2 * PerSet)
+        return {.Numbered = true, .Number = id % PerSet % PerColour + 1, .Colour = id % PerSet / PerColour};
+    if (id == 104 || id == 105)
+        return {.FalseWild = true};
+    return {};
+}
+
+/// Whether a tile is wild under the indicator: it carries the number after the indicator's in the indicator's
+/// colour, a 13 followed by the 1, in either set.
+bool WildUnder(int id, int indicator)
+{
+    const MeantFace tile = FaceMeantBy(id);
+    const MeantFace shown = FaceMeantBy(indicator);
+    if (!tile.Numbered || !shown.Numbered)
+        return false;
+    return tile.Colour == shown.Colour && tile.Number == shown.Number % 13 + 1;
+}
 
 std::string Listed(const std::vector<int>& tiles)
 {
@@ -211,7 +266,9 @@ std::string Listed(const std::vector<int>& tiles)
 /// its rack, discards, goes double, tries to finish, leaves and comes back, and meets refusals of its own moves;
 /// between its steps it taps anywhere, presses back, pauses, and the connection, the servers, the clock and the
 /// window misbehave. After every step the player must be back, within a bound, at a dealt hand that nothing covers
-/// and whose rack takes a press; after every move and every reconnection the rack on screen must be the server's.
+/// and whose rack takes a press; after every move and every reconnection the rack on screen must be the server's and
+/// every tile drawn must show the face that its identifier means; a turn on which the player moved must see a move of
+/// his carried out by the server, unless a fault injected during it explains why not.
 class SoakJourney : public JourneyTest
 {
 public:
@@ -239,8 +296,10 @@ protected:
             if (_hand == 0 && _sabotage != Sabotage::None)
                 Plant();
             PlayTurns();
-            if (!_failures.empty())
+            if (!_failures.empty()) {
+                CountTheTurns();
                 break;
+            }
             EndHand();
             if (++_figures.Hands % ReportEvery == 0)
                 Report();
@@ -494,8 +553,10 @@ protected:
             if (BreakAfterTheLoss())
                 return _failures.empty();
             std::vector<int> now = ServerRack();
-            if (now.empty() || ScreenRack() == now)
+            if (now.empty())
                 return true;
+            if (ScreenRack() == now)
+                return FacesAsMeant(what);
             if (now != server) {
                 server = std::move(now);
                 unchanged = TimeSpan::Zero();
@@ -507,6 +568,85 @@ protected:
         Step(what);
         Fail("the rack on screen is " + Listed(ScreenRack()) + ", the server's " + Listed(ServerRack()));
         return false;
+    }
+
+    /// The face check: every tile drawn on the table, in the rack, on the discard stacks, as the indicator and in
+    /// the pile, shows the face that its identifier means under the hand's indicator: its number in its colour's
+    /// ink, the false wild tile's star, and on the back of a tile the wild tile's mark exactly when it is wild.
+    bool FacesAsMeant(const std::string& what)
+    {
+        const auto* table = PlayerTable();
+        if (!table || !table->IsPlaying())
+            return true;
+        const int indicator = table->CurrentHand()->Indicator();
+        for (const auto* view : Platform::Scene::Current().FindAll<TileView>()) {
+            const QQuickItem* item = view->GetTile() ? view->Root() : nullptr;
+            if (!item)
+                continue;
+            const int id = view->GetTile()->Id();
+            const MeantFace meant = FaceMeantBy(id);
+            const bool back = item->property("back").toBool();
+            const bool wild = item->property("wild").toBool();
+            const bool star = item->property("fakeJoker").toBool();
+            const int number = item->property("number").toInt();
+            const QColor ink = item->property("ink").value<QColor>();
+            std::string wrong;
+            if (back) {
+                if (wild != WildUnder(id, indicator))
+                    wrong = wild ? "the wild tile's mark on its back" : "a plain back where it is wild";
+            } else if (meant.FalseWild) {
+                if (!star || number != 0 || wild)
+                    wrong = "a face other than the false wild tile's star (" + std::to_string(number) + ")";
+            } else if (!meant.Numbered) {
+                wrong = "a face where it has none";
+            } else if (number != meant.Number || ink != InkOf(*item, meant.Colour) || star || wild) {
+                wrong = std::to_string(number) + " in " + ink.name().toStdString() +
+                        (star ? " with the false wild tile's star" : "") + " where it means " +
+                        std::to_string(meant.Number) + " in " + InkOf(*item, meant.Colour).name().toStdString();
+            }
+            ++_figures.FacesChecked;
+            if (!wrong.empty()) {
+                Step(what);
+                Fail("tile " + std::to_string(id) + " is drawn with " + wrong + " (indicator " +
+                     std::to_string(indicator) + ")");
+                return false;
+            }
+        }
+        return IndicatorAsMeant(what, indicator);
+    }
+
+    /// The indicator beside the pile, face up: the number and the ink that it shows are those of the server's
+    /// indicator.
+    bool IndicatorAsMeant(const std::string& what, int indicator)
+    {
+        const MeantFace meant = FaceMeantBy(indicator);
+        for (const auto* pool : Platform::Scene::Current().FindAll<Quadrel::Core::PoolView>()) {
+            const QQuickItem* item = pool->Root();
+            const QQuickItem* face = item ? item->findChild<QQuickItem*>("indicatorFace") : nullptr;
+            if (!face || !item->property("indicatorShown").toBool() || !meant.Numbered)
+                continue;
+            const std::string number = face->property("text").toString().toStdString();
+            const QColor ink = face->property("color").value<QColor>();
+            ++_figures.FacesChecked;
+            if (number != std::to_string(meant.Number) || ink != InkOf(*item, meant.Colour)) {
+                Step(what);
+                Fail("the indicator " + std::to_string(indicator) + " is drawn as " + number + " in " +
+                     ink.name().toStdString() + " where it means " + std::to_string(meant.Number) + " in " +
+                     InkOf(*item, meant.Colour).name().toStdString());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The ink in which the tile's art draws the colour at that place among red, blue, black and yellow.
+    static QColor InkOf(const QQuickItem& item, int colour)
+    {
+        const QVariant inks = item.property("inks");
+        if (inks.metaType() == QMetaType::fromType<QJSValue>())
+            return QColor(inks.value<QJSValue>().property(static_cast<quint32>(colour)).toString());
+        const QVariantList list = inks.toList();
+        return colour < list.size() ? QColor(list[colour].toString()) : QColor();
     }
 
     /// Arms the loss of the next message of that id that the server sends.
@@ -608,7 +748,52 @@ protected:
         return seat && table->IsPlaying() && table->CurrentHand()->Turn() == *seat && RackFollows("the turn came");
     }
 
+    /// Plays the turn that has come; when the player tried to move on it, the turn check judges it.
     void TakeATurn()
+    {
+        const Sandbox::Table* table = PlayerTable();
+        const auto uid = PlayerUid();
+        const int seat = *table->SeatOf(uid);
+        const int handId = table->HandId();
+        const Sandbox::HandPlay before = table->PlayOf(uid);
+        _triedToMove = false;
+        PlayTheTurn();
+        if (_failures.empty() && _triedToMove)
+            JudgeTheTurn(*table, uid, seat, handId, before);
+    }
+
+    /// The turn check: a turn on which the player tried to move, and that ended with no move of his that the server
+    /// carried out, fails the run, unless a fault injected since the turn began explains it: a lost or late reply, a
+    /// refusal, a dropped connection, a restart, a pause, a jump of the clock, or a careless step that may have
+    /// covered the table. The server then played the turn for him at its time-out, which keeps the rack as the
+    /// server holds it, so that no other check sees it.
+    void JudgeTheTurn(const Sandbox::Table& table, std::int64_t uid, int seat, int handId,
+                      const Sandbox::HandPlay& before)
+    {
+        // The table is compared before it is read: the player may have left it for another.
+        const auto here = [&] { return PlayerTable() == &table && table.HandId() == handId && table.IsPlaying(); };
+        const auto moved = [&] { return here() && table.PlayOf(uid).Moves > before.Moves; };
+        if (moved())
+            return;
+        const TimeSpan turnEnds = before.TurnStartedAt + SoakPace().Turn;
+        WaitUntil(
+            [&] {
+                return !here() || table.PlayOf(uid).Turns != before.Turns || moved() ||
+                       table.CurrentHand()->Turn() != seat;
+            },
+            turnEnds - Accounts().Clock().Elapsed() + _delay + TimeSpan::FromSeconds(3));
+        if (!here() || moved())
+            return;
+        if (_disturbedAt >= before.TurnStartedAt - TimeSpan::FromSeconds(1) || _delay > TimeSpan::Zero()) {
+            ++_figures.Unanswered;
+            return;
+        }
+        Step("the end of the turn");
+        Fail("a turn on which the player moved ended with no move of his accepted (the server played " +
+             std::to_string(table.PlayOf(uid).TimedOut - before.TimedOut) + " for him at its time-out)");
+    }
+
+    void PlayTheTurn()
     {
         auto* table = PlayerTable();
         const int seat = *table->SeatOf(PlayerUid());
@@ -648,6 +833,7 @@ protected:
         if (!_refuseEveryMove && !Chance(oneIn))
             return false;
         GameServer().Control().Refuse(command, code);
+        Disturbed();
         return true;
     }
 
@@ -687,6 +873,8 @@ protected:
     bool DragAsking(int command, QPointF from, QPointF to, const std::string& move)
     {
         const auto asked = GameServer().Control().ReceivedWith(command).size();
+        _triedToMove = true;
+        ++_figures.Tried;
         Wait(BetweenPresses);
         DragBetween(from, to);
         Moved(move);
@@ -832,6 +1020,7 @@ protected:
     void EndHand()
     {
         Step("the end of the hand");
+        CountTheTurns();
         auto& control = GameServer().Control();
         const bool win = Chance(2);
         WaitUntil(
@@ -854,6 +1043,17 @@ protected:
         if (_resized && Chance(2)) {
             ResizeWindow(Canvas);
             _resized = false;
+        }
+    }
+
+    /// Adds the player's turns in the hand in play, as the server counts them, to the figures.
+    void CountTheTurns()
+    {
+        if (const auto* table = PlayerTable()) {
+            const Sandbox::HandPlay play = table->PlayOf(PlayerUid());
+            _figures.Turns += play.Turns;
+            _figures.Accepted += play.Moves;
+            _figures.TimedOut += play.TimedOut;
         }
     }
 
@@ -1121,12 +1321,14 @@ protected:
             TapAt(QPointF(std::uniform_real_distribution(0.0, double(size.width()))(_random),
                           std::uniform_real_distribution(0.0, double(size.height()))(_random)));
             _figures.Careless.Add("taps");
+            Disturbed();
             Step("a tap anywhere");
             break;
         }
         case 3:
             PressBack();
             _figures.Careless.Add("back keys");
+            Disturbed();
             Step("the back key");
             break;
         case 4:
@@ -1134,6 +1336,7 @@ protected:
             Wait(TimeSpan::FromSeconds(3));
             Platform::Get<Platform::Application>().NotifyPause(false);
             _figures.Careless.Add("pauses");
+            Disturbed();
             Step("a pause");
             break;
         case 5:
@@ -1201,6 +1404,10 @@ protected:
             Step("a resize");
             break;
         default:
+            if (uid && Chance(8)) {
+                BreakByAnOversizeFrame();
+                break;
+            }
             Wait(TimeSpan::FromSeconds(std::uniform_real_distribution(0.5, 4.0)(_random)));
             Step("a wait");
             break;
@@ -1233,15 +1440,38 @@ protected:
         GameServer().Control().Cut(uid);
         Injected("dropped connections");
         Step("a dropped connection");
-        if (!WaitUntil(
-                [&] {
-                    if (PlayerUid() == uid)
-                        return true;
-                    ClearTheWay();
-                    return false;
-                },
-                ReconnectedWithin)) {
-            Fail("no reconnection");
+        ComeBack(uid, "no reconnection");
+    }
+
+    /// Sends the player a frame longer than any message may be: the game must drop that connection, read nothing
+    /// more of it, and come back on a new one to the same seat with the same rack.
+    void BreakByAnOversizeFrame()
+    {
+        const auto uid = PlayerUid();
+        GameServer().Control().Push(uid, std::string(Quadrel::Core::RawParser::MaxFrameSize + 1, 'x'));
+        Injected("oversize frames");
+        Step("an oversize frame");
+        if (!WaitUntil([&] { return PlayerUid() != uid; }, ReconnectedWithin)) {
+            Fail("the connection that brought an oversize frame was kept");
+            return;
+        }
+        ComeBack(uid, "no reconnection after an oversize frame");
+    }
+
+    /// Waits, clearing the way as a player would, until the player is signed in again, and judges the rack then.
+    void ComeBack(std::int64_t uid, const std::string& failure)
+    {
+        const bool back = WaitUntil(
+            [&] {
+                if (PlayerUid() == uid)
+                    return true;
+                ClearTheWay();
+                return false;
+            },
+            ReconnectedWithin);
+        Disturbed();
+        if (!back) {
+            Fail(failure);
             return;
         }
         // The game signs in again behind its curtain, which hides the table until the table is built anew from the
@@ -1257,6 +1487,7 @@ protected:
                 rack.front()->GetNode().Destroy();
             Wait(FrameTime);
         }
+        Disturbed();
         RackFollows("a reconnection");
     }
 
@@ -1269,6 +1500,7 @@ protected:
             _resized = false;
         }
         StartAgainAfterACut();
+        Disturbed();
         TileView* free = nullptr;
         if (!testing::Test::HasFatalFailure() && UntilTheRackIsFree(free))
             RackFollows("a restart");
@@ -1296,6 +1528,35 @@ protected:
             GameServer().Control().Delay(MessageId::GameStart, TimeSpan::FromSeconds(15));
             AtTheTable("a deal drawn late", true);
             break;
+        case Sabotage::TurnNeverOpens:
+            WatchFrames([this] {
+                const auto services = Services();
+                const auto game = services ? services->Get<Quadrel::Core::ActiveGameModel>() : nullptr;
+                if (!game || !game->IsGameActive || !game->IsMyTurn())
+                    return;
+                for (auto* view : Platform::Scene::Current().FindAll<TileView>()) {
+                    const auto* container = view->GetContainer();
+                    if (dynamic_cast<const Quadrel::Core::PoolView*>(container) ||
+                        dynamic_cast<const Quadrel::Core::StackView*>(container))
+                        view->SetInputEnabled(false);
+                }
+            });
+            break;
+        case Sabotage::FacesOneHigher:
+            // As a decoding of the identifier that is one off would draw them, the indicator too.
+            WatchFrames([this] {
+                for (auto* view : Platform::Scene::Current().FindAll<TileView>())
+                    if (QQuickItem* item = view->GetTile() ? view->Root() : nullptr;
+                        item && item->property("number").toInt() > 0)
+                        item->setProperty("number", view->GetTile()->Index() + 1);
+                const auto services = Services();
+                const auto game = services ? services->Get<Quadrel::Core::ActiveGameModel>() : nullptr;
+                for (auto* pool : Platform::Scene::Current().FindAll<Quadrel::Core::PoolView>())
+                    if (QQuickItem* item = pool->Root();
+                        item && game && game->Trump() >= 0 && game->Trump() < Quadrel::Core::Tile::FirstFakeJokerId)
+                        item->setProperty("indicatorNumber", Quadrel::Core::Tile(game->Trump()).Index() + 1);
+            });
+            break;
         case Sabotage::NoReconnection: {
             const auto uid = PlayerUid();
             WatchFrames([this, uid] {
@@ -1315,8 +1576,11 @@ protected:
                   << _figures.RefusalsMet.Detail() << "); " << _figures.Faults.Total() << " faults injected ("
                   << _figures.Faults.Detail() << "); careless " << _figures.Careless.Detail() << "; "
                   << _figures.Screens.size() << " screens visited (" << testing::PrintToString(_figures.Screens)
-                  << "); " << _figures.Stuck << " stuck, " << _figures.RackMismatches << " rack mismatches"
-                  << std::endl;
+                  << "); " << _figures.Turns << " turns of the player: " << _figures.Tried
+                  << " draws, discards and finishes tried, " << _figures.Accepted << " of his accepted, "
+                  << _figures.TimedOut << " played for him at their time-out, " << _figures.Unanswered
+                  << " tried and unanswered under a fault; " << _figures.FacesChecked << " tile faces checked; "
+                  << _figures.Stuck << " stuck, " << _figures.RackMismatches << " rack mismatches" << std::endl;
     }
 
     void Step(std::string what)
@@ -1335,7 +1599,11 @@ protected:
     {
         _figures.Faults.Add(what);
         _steps.push_back("hand " + std::to_string(_hand) + ": " + what);
+        Disturbed();
     }
+    /// Notes that a fault or a careless step has just been, or has just ended: a turn under way then may end with no
+    /// move of the player's carried out.
+    void Disturbed() { _disturbedAt = Accounts().Clock().Elapsed(); }
 
     std::string Any(const std::vector<std::string>& texts) { return texts[Pick(texts.size())]; }
     std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
@@ -1361,6 +1629,10 @@ protected:
     int _losing = 0;
     /// How late the table's messages leave the server in this hand, if they are held back.
     TimeSpan _delay;
+    /// When the latest fault or careless step was, or ended, on the stepped clock.
+    TimeSpan _disturbedAt = TimeSpan::FromSeconds(-1e6);
+    /// Whether the player has tried a draw, a discard or a finish on the turn under way.
+    bool _triedToMove = false;
     QSize _size = Canvas;
 };
 
@@ -1586,6 +1858,21 @@ TEST_F(SoakJourney, AMessageLostOfTheTurnThatTheServerPlaysForThePlayerBreaksThe
     EXPECT_EQ(Found().Faults.Of("dropped connections"), 1);
 }
 
+TEST_F(SoakJourney, AnOversizeFrameDropsTheConnectionAndThePlayerComesBackToTheSameSeat)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(AtTheTable("sitting down", true));
+    const auto seat = PlayerTable()->SeatOf(PlayerUid());
+    BreakByAnOversizeFrame();
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(Found().Faults.Of("oversize frames"), 1);
+    EXPECT_TRUE(AtTheTable("back after the oversize frame"));
+    ASSERT_NE(PlayerTable(), nullptr);
+    EXPECT_EQ(PlayerTable()->SeatOf(PlayerUid()), seat);
+    EXPECT_EQ(ScreenRack(), ServerRack());
+}
+
 TEST_F(SoakJourney, AResizedWindowLaysTheTableOutForItsSizeAndTheRackTakesAPress)
 {
     SignInAsNewGuest();
@@ -1632,13 +1919,17 @@ INSTANTIATE_TEST_SUITE_P(Planted, SoakVerdicts,
                                          std::pair(Sabotage::TileLostOnReconnection,
                                                    "after a reconnection: the rack on screen"),
                                          std::pair(Sabotage::LateDeal, "after the deal: the rack on screen"),
-                                         std::pair(Sabotage::NoReconnection, "no reconnection")),
+                                         std::pair(Sabotage::NoReconnection, "no reconnection"),
+                                         std::pair(Sabotage::TurnNeverOpens, "ended with no move of his accepted"),
+                                         std::pair(Sabotage::FacesOneHigher, "is drawn with")),
                          [](const auto& info) {
                              switch (info.param.first) {
                              case Sabotage::OverlayLeft: return "AnOverlayLeftForGood";
                              case Sabotage::TileLostOnReconnection: return "ARackMissingATileAfterAReconnection";
                              case Sabotage::LateDeal: return "ADealDrawnLate";
                              case Sabotage::NoReconnection: return "NoReconnection";
+                             case Sabotage::TurnNeverOpens: return "ATurnThatNeverOpens";
+                             case Sabotage::FacesOneHigher: return "TilesDrawnOneHigher";
                              default: return "None";
                              }
                          });

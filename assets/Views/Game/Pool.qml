@@ -61,6 +61,7 @@ Item {
         }
         border.color: Theme.gold; border.width: 4
         Text {
+            objectName: "indicatorFace"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 4
             text: pool.indicatorNumber

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -48,6 +49,18 @@ struct TableTally
     std::int64_t Commission = 0;
 };
 
+/// What a player did in the hand in play, for whoever checks that his own moves reach the table: the turns that came
+/// to him, his own draws, discards and finish that the table carried out, and the turns that the table played for him
+/// when their time ran out.
+struct HandPlay
+{
+    int Turns = 0;
+    int Moves = 0;
+    int TimedOut = 0;
+    /// When its latest turn began.
+    Runtime::TimeSpan TurnStartedAt;
+};
+
 /// One table: its seats and spectators, the hand in play, the turn timer and the moves it makes for absent players,
 /// the bots' turns, stakes, pot, safe and experience. Every message of the table goes out from here.
 class Table
@@ -71,6 +84,8 @@ public:
     bool IsPlaying() const { return _hand && !_hand->IsOver(); }
     int HandId() const { return _handId; }
     const TableTally& Tally() const { return _tally; }
+    /// What the user did in the hand in play, or in the last one between hands: nothing when he had no turn in it.
+    HandPlay PlayOf(std::int64_t uid) const;
     std::int64_t Safe() const { return _safe; }
     /// The stakes of the hand in play.
     std::int64_t Pot() const { return _pot; }
@@ -146,6 +161,8 @@ private:
     bool CanDeal() const;
     void Deal();
     void StartTurn(int seat);
+    /// What the player at the seat did in the hand in play.
+    HandPlay& PlayAt(int seat);
     Runtime::TimeSpan BotThinking();
     void ApplyDraw(int seat, bool fromPile, bool automatic);
     bool ApplyDiscard(int seat, int tile, bool automatic);
@@ -181,6 +198,8 @@ private:
     /// Set at a tournament table; it reports the hand's end.
     RaceGameEnd _raceGameEnd;
     TableTally _tally;
+    /// By user id, so that a bot standing in for a player who left counts apart from him.
+    std::map<std::int64_t, HandPlay> _plays;
 
     std::optional<Runtime::TimeSpan> _dealAt;
     Runtime::TimeSpan _turnEndsAt;

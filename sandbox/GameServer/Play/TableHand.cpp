@@ -65,6 +65,7 @@ void Table::Deal()
                 _pot += _settings.Stake;
             }
     _hand.emplace(seated, starter, _random);
+    _plays.clear();
     if (_settings.Vured)
         _vuredMultipliers.emplace(_hand->Indicator());
     ++_handId;
@@ -94,10 +95,24 @@ void Table::Deal()
 void Table::StartTurn(int seat)
 {
     _turnEndsAt = Now() + _pace.Turn;
+    HandPlay& play = PlayAt(seat);
+    ++play.Turns;
+    play.TurnStartedAt = Now();
     if (_seats[static_cast<std::size_t>(seat)]->IsBot())
         _botMoveAt = Now() + BotThinking();
     else
         _botMoveAt.reset();
+}
+
+HandPlay& Table::PlayAt(int seat)
+{
+    return _plays[_seats[static_cast<std::size_t>(seat)]->Uid()];
+}
+
+HandPlay Table::PlayOf(std::int64_t uid) const
+{
+    const auto found = _plays.find(uid);
+    return found == _plays.end() ? HandPlay{} : found->second;
 }
 
 Runtime::TimeSpan Table::BotThinking()
@@ -133,6 +148,8 @@ void Table::ApplyDraw(int seat, bool fromPile, bool automatic)
     const std::optional<int> tile = _hand->Draw(seat, fromPile);
     if (!tile)
         return;
+    if (!automatic)
+        ++PlayAt(seat).Moves;
     Json drawn = Wire::Message(MessageId::DrawTile, automatic ? AutomaticMove : 0);
     drawn["from"] = fromPile ? FromPile : FromStack;
     drawn["pileCount"] = _hand->PileCount();
@@ -151,6 +168,8 @@ bool Table::ApplyDiscard(int seat, int tile, bool automatic)
 {
     if (!_hand->Discard(seat, tile))
         return false;
+    if (!automatic)
+        ++PlayAt(seat).Moves;
     if (_vuredMultipliers)
         _vuredMultipliers->Discarded(tile);
     Json thrown = Wire::Message(MessageId::ThrowTile, automatic ? AutomaticMove : 0);
@@ -209,6 +228,7 @@ void Table::Finish(std::int64_t uid, int lastThrown, const std::vector<std::vect
         SendTo(uid, Wire::Message(MessageId::GameEnd, static_cast<int>(verdict)));
         return;
     }
+    ++PlayAt(*seat).Moves;
     OnMove.Raise(*this);
     EndHand(*seat, lastThrown, sets);
 }
@@ -282,6 +302,7 @@ void Table::PlayForAbsent(int seat)
 {
     // Draw from the pile, never from the stack, and let that same tile go: DrawTile before ThrowTile, both marked
     // automatic.
+    ++PlayAt(seat).TimedOut;
     if (!_hand->HasDrawn())
         ApplyDraw(seat, true, true);
     ApplyDiscard(seat, _hand->Rack(seat).back(), true);
