@@ -7,8 +7,11 @@ namespace Sandbox {
 /// How fast a table moves. The defaults feel like people playing; tests take `Instant`.
 struct Pace
 {
-    /// A player's turn, as the turn timer shows it.
+    /// A player's turn, as the discard that ends the turn before it tells the table.
     Runtime::TimeSpan Turn = Runtime::TimeSpan::FromSeconds(25);
+    /// The first turn of a hand. The deal names no length, so the client counts it as 25 s whatever `Turn` is; a
+    /// table that plays it otherwise takes the turn from a player whose ring still runs.
+    Runtime::TimeSpan FirstTurn = Runtime::TimeSpan::FromSeconds(25);
     /// How long a bot looks at its rack before each draw and each discard, on average: each move takes between 0.6
     /// and 1.4 times this, 1.2 s to 2.8 s, so that a bot's turn takes a person's few seconds and the player can read
     /// the table before the turn comes back.
@@ -26,6 +29,7 @@ struct Pace
     static Pace Fast()
     {
         return Pace{.Turn = Runtime::TimeSpan::FromSeconds(1),
+                    .FirstTurn = Runtime::TimeSpan::FromSeconds(1),
                     .BotThink = Runtime::TimeSpan::FromSeconds(0.05),
                     .FirstHand = Runtime::TimeSpan::FromSeconds(0.5),
                     .NextHand = Runtime::TimeSpan::FromSeconds(1),

@@ -210,7 +210,7 @@ void Table::RemoveSeat(int seat, int cause, bool announceStand)
         joined["player"] = SeatJson(seat);
         SendAll(joined);
         if (_hand->Turn() == seat)
-            StartTurn(seat);
+            StartTurn(seat, _pace.Turn);
     }
     if (!IsPlaying() && !_dealAt && CanDeal() && (!_settings.Private || _startedByOwner))
         ScheduleDeal(_pace.NextHand);

@@ -160,7 +160,8 @@ private:
     void ScheduleDeal(Runtime::TimeSpan delay, bool announce = true);
     bool CanDeal() const;
     void Deal();
-    void StartTurn(int seat);
+    /// `seat` is to move within `length`.
+    void StartTurn(int seat, Runtime::TimeSpan length);
     /// What the player at the seat did in the hand in play.
     HandPlay& PlayAt(int seat);
     Runtime::TimeSpan BotThinking();

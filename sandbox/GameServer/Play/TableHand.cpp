@@ -88,13 +88,13 @@ void Table::Deal()
             for (const auto& member : _spectators)
                 member->Send(start);
     }
-    StartTurn(starter);
+    StartTurn(starter, _pace.FirstTurn);
     OnMove.Raise(*this);
 }
 
-void Table::StartTurn(int seat)
+void Table::StartTurn(int seat, Runtime::TimeSpan length)
 {
-    _turnEndsAt = Now() + _pace.Turn;
+    _turnEndsAt = Now() + length;
     HandPlay& play = PlayAt(seat);
     ++play.Turns;
     play.TurnStartedAt = Now();
@@ -183,7 +183,7 @@ bool Table::ApplyDiscard(int seat, int tile, bool automatic)
     if (_hand->IsOver())
         EndHand(std::nullopt, tile, {});
     else
-        StartTurn(_hand->Turn());
+        StartTurn(_hand->Turn(), _pace.Turn);
     return true;
 }
 

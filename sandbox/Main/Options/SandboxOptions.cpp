@@ -49,7 +49,8 @@ that a client takes with --settings. Stops on Ctrl-C or SIGTERM.
   --maker-port N       port of the maker's service API (default: a free one)
   --game-port N        port of the game server (default: a free one)
   --tls                the game server speaks TLS, with a certificate made at start
-  --turn-seconds S     a player's turn at the tables lasts S seconds, 1 to 600 (default 25)
+  --turn-seconds S     a player's turn at the tables lasts S seconds, 1 to 600 (default 25); the first turn
+                       of a hand stays 25 s, as the client counts it
   --announce-build N   the pre-login check announces build N (an optional update)
   --force-update       ... as a forced update
   --experiment SPEC    assign an experiment: NAME=VARIANT[,KEY=VALUE...]; may be repeated; a value may be a

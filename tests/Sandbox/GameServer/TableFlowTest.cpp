@@ -339,6 +339,51 @@ TEST_F(PacedTableTest, TheTableHearsTheCountdownToEveryHandThatIsDealtByItself)
     EXPECT_EQ(Take(*client, MessageId::GameStartedByOwner)["countdown"], 11) << "the next hand after the result";
 }
 
+/// A table whose turns are shorter than the client's first turn of a hand, as a tester's `--turn-seconds 5` makes them.
+class ShortTurnTableTest : public ServerTest
+{
+protected:
+    ShortTurnTableTest() :
+        ServerTest(Pace{.Turn = TimeSpan::FromSeconds(5),
+                        .BotThink = TimeSpan::Zero(),
+                        .FirstHand = TimeSpan::Zero(),
+                        .NextHand = TimeSpan::Zero(),
+                        .OwnerCountdown = TimeSpan::Zero()})
+    {}
+
+    /// Seconds until the next discard comes, while nobody plays for the user.
+    double SecondsUntilThrownForHim(ScriptedClient& client)
+    {
+        client.Clear();
+        double waited = 0;
+        while (client.All(MessageId::ThrowTile).empty() && waited < 60) {
+            AdvanceSeconds(0.5);
+            waited += 0.5;
+        }
+        return waited;
+    }
+};
+
+TEST_F(ShortTurnTableTest, TheFirstTurnOfAHandLastsTheClientsTwentyFiveSecondsAndTheTurnsAfterItTheirOwnLength)
+{
+    const auto client = SignIn(Guest);
+    QuickPlay(*client);
+    Json deal = Take(*client, MessageId::GameStart);
+    // The starter moves one seat on with every deal: within four hands the user starts one.
+    for (int hand = 0; hand < 4 && deal["starterPos"] != 0; ++hand) {
+        client->Clear();
+        ASSERT_TRUE(_server->Control().Lose(Guest) || _server->Control().Win(Guest));
+        deal = Take(*client, MessageId::GameStart);
+    }
+    ASSERT_EQ(deal["starterPos"], 0);
+    EXPECT_NEAR(SecondsUntilThrownForHim(*client), 25, 0.6) << "the deal names no length: the client counts 25 s";
+    // The bots play at once; the user's next turn is one of the table's own.
+    const std::vector<Json> discards = client->All(MessageId::ThrowTile);
+    ASSERT_FALSE(discards.empty());
+    EXPECT_EQ(discards.front()["timer"], 5) << "the discard tells the table the length of the turn it passes on";
+    EXPECT_NEAR(SecondsUntilThrownForHim(*client), 5, 0.6);
+}
+
 TEST_F(TableFlowTest, ABotAtTheTableHasAProfileThatReadsLikeAPlayersAndStaysTheSame)
 {
     const auto client = SignIn(Guest);
