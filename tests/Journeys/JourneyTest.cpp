@@ -482,6 +482,20 @@ std::string JourneyTest::PlayerName()
     return member ? member->Name() : std::string();
 }
 
+bool JourneyTest::WaitForOwnTurn(TimeSpan limit)
+{
+    Sandbox::Table* table = PlayerTable();
+    const std::optional<int> seat = table ? table->SeatOf(PlayerUid()) : std::nullopt;
+    if (!seat)
+        return false;
+    return WaitUntil(
+        [&] {
+            return table->CurrentHand() && table->CurrentHand()->Turn() == *seat && !ScreenRack().empty() &&
+                   ScreenRack() == ServerRack();
+        },
+        limit);
+}
+
 Sandbox::Table* JourneyTest::PlayerTable()
 {
     const auto uid = PlayerUid();

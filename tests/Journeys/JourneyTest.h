@@ -159,6 +159,8 @@ protected:
     static std::vector<Quadrel::Core::TileView*> TilesIn(bool pile);
     /// The tiles drawn in the player's rack on screen, sorted.
     std::vector<int> ScreenRack() const;
+    /// Waits until the player's table gives him the turn and his rack on screen is the one the server holds.
+    bool WaitForOwnTurn(Runtime::TimeSpan limit);
 
     Sandbox::GameServer& GameServer() { return *_game; }
     /// The maker's services, whose experiment assignments a journey may set before the sign-in asks for them.

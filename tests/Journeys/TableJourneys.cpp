@@ -40,14 +40,7 @@ TEST_F(JourneyTest, AFinishWithARackThatDoesNotWinIsRefusedAndTheInfoBarSaysSo)
     SignInAsNewGuest();
     SitDownByPlayNow();
     auto* table = PlayerTable();
-    const int seat = *table->SeatOf(PlayerUid());
-    const auto myTurn = [&] {
-        return WaitUntil(
-            [&] {
-                return table->CurrentHand()->Turn() == seat && !ScreenRack().empty() && ScreenRack() == ServerRack();
-            },
-            PastTheTurn * 4);
-    };
+    const auto myTurn = [&] { return WaitForOwnTurn(PastTheTurn * 4); };
     QPointF pileAt;
     // A turn's message reaches the table a moment after the server has moved the turn on. On the first turn a tile
     // dropped on the pile shows the indicator instead, so the player draws and discards once, then tries to finish.

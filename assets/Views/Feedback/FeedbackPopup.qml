@@ -20,6 +20,7 @@ Item {
     // The send button's text while the report may go.
     property color sendColor: Theme.goldLight
     property Item cancelButton: cancel
+    property Item turnClock: clock
     width: 1334
     height: 750
 
@@ -142,6 +143,12 @@ Item {
                 id: send
                 width: 320
             }
+        }
+        // Opened from the table during the player's own turn: what the turn has left, on the frame's top rim.
+        TurnClock {
+            id: clock
+            anchors.horizontalCenter: frame.horizontalCenter
+            anchors.verticalCenter: frame.top
         }
     }
 }

@@ -23,6 +23,7 @@ Item {
     property Item feedbackButton: tableMenu.feedbackButton
     property Item settingsButton: tableMenu.settingsButton
     property Item buyButton: tableMenu.buyButton
+    property Item turnClock: tableMenu.turnClock
     property Item chatButton: chat
     property Item fillTableButton: fill
     property Item stakeCaption: stakeTitle

@@ -16,6 +16,7 @@ Item {
     property Item feedbackButton: feedback
     property Item settingsButton: settings
     property Item buyButton: buy
+    property Item turnClock: clock
     anchors.fill: parent
 
     // Closes the menu when the player presses beside it
@@ -84,6 +85,13 @@ Item {
                 width: 308; height: 84
                 UiButton { id: buy; anchors.fill: parent }
             }
+        }
+        // The open menu lies over the player's turn ring: during his own turn it says what the turn has left, on
+        // its bottom rim.
+        TurnClock {
+            id: clock
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.bottom
         }
     }
 }

@@ -12,6 +12,7 @@ Item {
     property Item messageLabel: message
     property Item leftButton: left
     property Item rightButton: right
+    property Item turnClock: clock
     width: 1334
     height: 750
 
@@ -37,6 +38,13 @@ Item {
             spacing: Theme.spacing * 2
             UiButton { id: left; sprite: "Art/Buttons/Gray.svg" }
             UiButton { id: right }
+        }
+        // During the player's own turn, what it has left, on the frame's top rim; it opens with the frame.
+        TurnClock {
+            id: clock
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: -(Theme.panelBorder + Theme.spacing * 2)
         }
     }
 }

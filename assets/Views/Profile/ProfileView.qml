@@ -30,6 +30,7 @@ Item {
     property Item achievementsSection: achievements
     property Item giftsSection: gifts
     property Item reportSection: report
+    property Item turnClock: clock
     width: 1334
     height: 750
 
@@ -164,6 +165,12 @@ Item {
             sprite: "Art/Lobby/RoundRed.svg"
             pressedSprite: "Art/Lobby/RoundRedPressed.svg"
             icon: "Art/Icons/Close.svg"
+        }
+        // During the player's own turn, what it has left, on the frame's top rim and inside the screen.
+        TurnClock {
+            id: clock
+            anchors.horizontalCenter: frame.horizontalCenter
+            y: 4
         }
     }
 }

@@ -12,6 +12,7 @@ Item {
     property bool hasOpenCloseAnim: true
     property Item titleText: title
     property Item backButton: back
+    property Item turnClock: clock
     property Item soundSwitch: sound.toggle
     property Item vibrationSwitch: vibration.toggle
     property Item chatSwitch: chat.toggle
@@ -196,6 +197,13 @@ Item {
             color: Theme.textMuted
             font.pixelSize: Theme.captionSize
             text: ""
+        }
+        // Opened from the table during the player's own turn: what the turn has left.
+        TurnClock {
+            id: clock
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            y: 26
         }
     }
 }

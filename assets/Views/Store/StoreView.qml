@@ -13,6 +13,7 @@ Item {
     property Item background: felt
     property Item backButton: back
     property Item titleText: title
+    property Item turnClock: clock
     property Item vipButton: vip
     property Item vipInfo: vipHint
     property Item vipProgressView: vipBar
@@ -93,6 +94,12 @@ Item {
         font.pixelSize: Theme.headingSize
         wrapMode: Text.NoWrap
         text: ""
+    }
+    // Opened from the table during the player's own turn: what the turn has left, on the rail beside the title.
+    TurnClock {
+        id: clock
+        x: 496
+        anchors.verticalCenter: rail.verticalCenter
     }
     // The VIP corner: the progress towards the next grade, or a hint while a campaign runs.
     Item {

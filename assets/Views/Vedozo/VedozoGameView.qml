@@ -16,6 +16,7 @@ Item {
     property Item feedbackButton: tableMenu.feedbackButton
     property Item settingsButton: tableMenu.settingsButton
     property Item buyButton: tableMenu.buyButton
+    property Item turnClock: tableMenu.turnClock
     property Item chatButton: chat
     width: 1334
     height: 750

@@ -18,6 +18,7 @@ Item {
     property Item feedbackButton: tableMenu.feedbackButton
     property Item settingsButton: tableMenu.settingsButton
     property Item buyButton: tableMenu.buyButton
+    property Item turnClock: tableMenu.turnClock
     property Item gameUiElements: elements
     property Item betCaption: betTitle
     property Item betText: bet

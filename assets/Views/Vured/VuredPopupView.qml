@@ -12,6 +12,7 @@ Item {
     property Item messageLabel: message
     property Item leftButton: left
     property Item rightButton: right
+    property Item turnClock: clock
     width: 1334
     height: 750
 
@@ -66,6 +67,14 @@ Item {
             spacing: Theme.spacing * 2
             UiButton { id: left; sprite: "Art/Buttons/Gray.svg"; pressedSprite: "Art/Buttons/GrayPressed.svg" }
             UiButton { id: right }
+        }
+        // During the player's own turn, what it has left, on the frame's top rim beside the star; it opens with the
+        // frame.
+        TurnClock {
+            id: clock
+            anchors.left: parent.horizontalCenter
+            anchors.leftMargin: 90
+            anchors.verticalCenter: parent.top
         }
     }
 }

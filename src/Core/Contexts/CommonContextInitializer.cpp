@@ -20,6 +20,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Game/OwnTurnTime.h"
 #include "Core/Model/Leaderboard/LeaderboardCategories.h"
 #include "Core/Model/Leaderboard/PreviousTop25Model.h"
 #include "Core/Model/Leaderboard/Top25Model.h"
@@ -295,6 +296,7 @@ void CommonContextInitializer::RegisterModels(Locator& common)
     // The stored choice (or the device's language) decides which texts show, from the first screen on.
     common.Add<ILocalizationController>(New<LocalizationController>(settings));
     common.Add(New<GameChatMessages>());
+    common.Add(New<OwnTurnTime>());
     common.Add(New<ServerRestartModel>());
     common.Add(New<CorvaneModel>());
     common.Add(New<InfoBarModel>());

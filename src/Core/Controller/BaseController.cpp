@@ -2,12 +2,14 @@
 
 #include "Core/Contexts/IContext.h"
 #include "Core/Logging/Logger.h"
+#include "Core/Model/Game/OwnTurnTime.h"
 #include "Core/Service/AutoDisplay/IAutoDisplayViewService.h"
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Theme/IThemeService.h"
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackable.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/View/Interface/ITableCover.h"
 #include "Runtime/Handle.h"
 
 namespace Quadrel::Core {
@@ -15,7 +17,7 @@ namespace Quadrel::Core {
 BaseController<void>::BaseController(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     Context(std::move(context)), ViewGenerator(serviceLocator->Get<IViewGenerator>()),
     _loadingController(serviceLocator->Get<ILoadingController>()),
-    _localTrackingService(serviceLocator->Get<ILocalTrackingService>())
+    _localTrackingService(serviceLocator->Get<ILocalTrackingService>()), _ownTurn(serviceLocator->Get<OwnTurnTime>())
 {
     DisplayViewService = serviceLocator->Get<IAutoDisplayViewService>();
     ThemeService = serviceLocator->Get<IThemeService>();
@@ -93,6 +95,8 @@ void BaseController<void>::OnViewCreated(const ViewData& data)
     if (TriggerLoadingAnimation() && _loadingController)
         _loadingController->Hide();
     _view = data.View;
+    if (const auto cover = As<ITableCover>(data.View.Lock()); cover && _ownTurn)
+        cover->FollowOwnTurn(_ownTurn);
     _viewLoaded = true;
     _viewLoading = false;
     ShowView();

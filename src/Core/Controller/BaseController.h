@@ -20,6 +20,7 @@ class IContext;
 class ILoadingController;
 class ILocalTrackingService;
 class IThemeService;
+class OwnTurnTime;
 
 template <class TData = void> class BaseController;
 
@@ -99,6 +100,8 @@ private:
     Event<> _onViewClosed;
     std::shared_ptr<ILoadingController> _loadingController;
     std::shared_ptr<ILocalTrackingService> _localTrackingService;
+    /// Handed to a view that may cover the table.
+    std::shared_ptr<OwnTurnTime> _ownTurn;
     Handle<IView> _view;
     bool _viewLoaded = false;
     bool _viewLoading = false;

@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/BasicPopupView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/OwnTurnBadge.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/Text.h"
@@ -34,6 +35,11 @@ std::vector<PopupButtonTypeSpriteRef> DefaultPopupButtonSprites()
 // The message popup
 
 BasicPopupView::BasicPopupView() : spriteReferences(DefaultPopupButtonSprites()) {}
+
+void BasicPopupView::FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn)
+{
+    OwnTurnBadge::Attach(GetNode(), Field("turnClock"), std::move(turn));
+}
 
 void BasicPopupView::Awake()
 {

@@ -7,6 +7,7 @@
 #include "Core/View/Interface/ILoadingView.h"
 #include "Core/View/Interface/IServerUpdateListener.h"
 #include "Core/View/Interface/IServerUpdateView.h"
+#include "Core/View/Interface/ITableCover.h"
 #include "Core/View/Interface/ITransitionListener.h"
 #include "Core/View/Interface/ITransitionView.h"
 #include "Engine/Buttons/ButtonBase.h"
@@ -29,7 +30,7 @@ struct PopupButtonTypeSpriteRef
 
 /// The generic message popup: a message, up to two buttons and a dimmed backdrop. The message is drawn literally.
 /// Fields of its QML: `contentParent`, `messageLabel`, `leftButton`, `rightButton` (UiButton widgets), `background`.
-class BasicPopupView final : public AnimatedPopupMonoView, public IBasicPopupView
+class BasicPopupView final : public AnimatedPopupMonoView, public IBasicPopupView, public ITableCover
 {
 public:
     BasicPopupView();
@@ -44,6 +45,7 @@ public:
     void RemoveRightButton() override;
     void SetCanClickForeground(bool canClick) override;
     void SetCanShowBackground(bool canShow) override;
+    void FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn) override;
 
     void OnLeftButtonPressed();
     void OnRightButtonPressed();

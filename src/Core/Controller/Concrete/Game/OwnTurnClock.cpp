@@ -15,9 +15,12 @@ constexpr std::string_view TimeRanOut = "turn_time_ran_out";
 
 } // namespace
 
+OwnTurnClock::OwnTurnClock(std::shared_ptr<OwnTurnTime> time) : _time(time ? std::move(time) : New<OwnTurnTime>()) {}
+
 OwnTurnClock::~OwnTurnClock()
 {
     StopTimers();
+    _time->Stop();
 }
 
 std::string OwnTurnClock::TileName(const Tile& tile)
@@ -37,7 +40,7 @@ void OwnTurnClock::Started(Handle<IPlayerRackView> view, Runtime::TimeSpan left)
     Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
     _view = std::move(view);
     _ranOut = _ranOut == RunOut::ThisTurn ? RunOut::LastTurn : RunOut::No;
-    _endsAt = Runtime::MainLoop::RealTime() + left.TotalSeconds();
+    _time->Start(left);
     // The word of a tile thrown at the last turn stands its full time even when the turn comes back quickly; the
     // countdown takes its place should it come first.
     if (_hide == Runtime::TimerId::None)
@@ -48,6 +51,7 @@ void OwnTurnClock::Started(Handle<IPlayerRackView> view, Runtime::TimeSpan left)
 void OwnTurnClock::Ended()
 {
     StopTimers();
+    _time->Stop();
     _ranOut = RunOut::No;
     Show({}, false);
 }
@@ -55,6 +59,7 @@ void OwnTurnClock::Ended()
 void OwnTurnClock::RanOut(Handle<IPlayerRackView> view, const Tile& thrown)
 {
     StopTimers();
+    _time->Stop();
     _view = std::move(view);
     _ranOut = RunOut::ThisTurn;
     Show(Util::LocalizedFormat(TimeRanOut, TileName(thrown)), false);
@@ -67,6 +72,7 @@ void OwnTurnClock::RanOut(Handle<IPlayerRackView> view, const Tile& thrown)
 void OwnTurnClock::Clear()
 {
     StopTimers();
+    _time->Stop();
     _ranOut = RunOut::No;
     Show({}, false);
 }
@@ -74,7 +80,7 @@ void OwnTurnClock::Clear()
 void OwnTurnClock::Tick()
 {
     _tick = Runtime::TimerId::None;
-    const double left = _endsAt - Runtime::MainLoop::RealTime();
+    const double left = _time->SecondsLeft().value_or(0);
     const double warning = Warning.TotalSeconds();
     if (left > warning) {
         _tick = Runtime::MainLoop::Schedule(Runtime::TimeSpan::FromSeconds(left - warning),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Game/Tile.h"
+#include "Core/Model/Game/OwnTurnTime.h"
 #include "Core/View/Interface/Game/IPlayerRackView.h"
 #include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
@@ -23,6 +24,9 @@ public:
     /// How long the word of a tile thrown for the player stands over the rack.
     static constexpr Runtime::TimeSpan RanOutShown = Runtime::TimeSpan::FromSeconds(5);
 
+    /// `time` is where what is left of the turn is kept for whatever else shows it; without one, the clock keeps it
+    /// for itself.
+    explicit OwnTurnClock(std::shared_ptr<OwnTurnTime> time = nullptr);
     ~OwnTurnClock() override;
 
     /// The player's turn began, with `left` of it to run.
@@ -49,8 +53,8 @@ private:
     void StopTimers();
 
     Handle<IPlayerRackView> _view;
-    /// When the turn ends, on the loop's real clock, in seconds.
-    double _endsAt = 0;
+    /// What is left of the turn, while it runs.
+    std::shared_ptr<OwnTurnTime> _time;
     RunOut _ranOut = RunOut::No;
     Runtime::TimerId _tick = Runtime::TimerId::None;
     Runtime::TimerId _hide = Runtime::TimerId::None;

@@ -44,6 +44,7 @@ std::string_view PlayerRack::OffTurnRefusal() const
 PlayerRack::PlayerRack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     Rack(serviceLocator, std::move(context)), InfoBar(serviceLocator->Get<InfoBarModel>()),
     RequestService(serviceLocator->Get<IRequestService>()),
+    TurnClock(New<OwnTurnClock>(serviceLocator->Get<OwnTurnTime>())),
     _tilePositionDiskRecorder(std::make_unique<TilePositionRecorderDisk>(serviceLocator->Get<IPrefs>()))
 {}
 

@@ -94,7 +94,7 @@ protected:
     std::shared_ptr<InfoBarModel> InfoBar;
     std::shared_ptr<IRequestService> RequestService;
     /// The player's own turn clock over the rack.
-    std::shared_ptr<OwnTurnClock> TurnClock = New<OwnTurnClock>();
+    std::shared_ptr<OwnTurnClock> TurnClock;
 
 private:
     /// Whether a refused draw or discard may tell the player why on the info bar.

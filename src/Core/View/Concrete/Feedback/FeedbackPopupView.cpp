@@ -2,6 +2,7 @@
 
 #include "Core/Model/Feedback/FeedbackModel.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/OwnTurnBadge.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Text/SignalRelay.h"
 #include "Platform/Quick/ItemTouchArea.h"
@@ -60,6 +61,11 @@ AnimatedPopupData FeedbackPopupView::GetAnimatedPopupData()
 std::string FeedbackPopupView::Text(const char* field) const
 {
     return Field(field).property("text").toString().toStdString();
+}
+
+void FeedbackPopupView::FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn)
+{
+    OwnTurnBadge::Attach(GetNode(), Field("turnClock"), std::move(turn));
 }
 
 void FeedbackPopupView::SetContent(const std::string& userMail)

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/AnimatedPopupMonoView.h"
 #include "Core/View/Interface/Feedback/IFeedbackListener.h"
 #include "Core/View/Interface/Feedback/IFeedbackView.h"
+#include "Core/View/Interface/ITableCover.h"
 #include "Runtime/Handle.h"
 
 namespace Quadrel::Engine {
@@ -16,11 +17,12 @@ namespace Quadrel::Core {
 /// `sendButton` and `cancelButton`, the colour `sendColor` and the label `hintText`. The send button is enabled, its
 /// text in `sendColor` (white otherwise), only while the two fields are valid, and after a send again by a change or
 /// by a press on the same fields; a press while they are refused says in `hintText` what is missing.
-class FeedbackPopupView final : public AnimatedPopupMonoView, public IFeedbackView
+class FeedbackPopupView final : public AnimatedPopupMonoView, public IFeedbackView, public ITableCover
 {
 public:
     void SetListener(Handle<IFeedbackListener> listener) override { _listener = std::move(listener); }
     void SetContent(const std::string& userMail) override;
+    void FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn) override;
 
     bool IsSendEnabled() const { return _sendEnabled; }
     bool IsEmailEditable() const;

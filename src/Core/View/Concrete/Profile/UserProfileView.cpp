@@ -1,6 +1,7 @@
 #include "Core/View/Concrete/Profile/UserProfileView.h"
 
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/OwnTurnBadge.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Text/SignalRelay.h"
 #include "Platform/Quick/ItemTouchArea.h"
@@ -33,6 +34,11 @@ std::string UserProfileView::TabName(ProfileTab tab)
     case ProfileTab::Level: return "level";
     }
     return "";
+}
+
+void UserProfileView::FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn)
+{
+    OwnTurnBadge::Attach(GetNode(), Field("turnClock"), std::move(turn));
 }
 
 void UserProfileView::Awake()

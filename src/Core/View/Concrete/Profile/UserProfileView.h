@@ -7,6 +7,7 @@
 #include "Core/View/Concrete/Profile/LevelProfileSectionView.h"
 #include "Core/View/Concrete/Profile/ReportProfileSectionView.h"
 #include "Core/View/Concrete/Profile/StatisticProfileSectionView.h"
+#include "Core/View/Interface/ITableCover.h"
 #include "Core/View/Interface/Profile/IProfileSectionView.h"
 #include "Core/View/Interface/Profile/IUserProfileListener.h"
 #include "Core/View/Interface/Profile/IUserProfileView.h"
@@ -21,10 +22,11 @@ namespace Quadrel::Core {
 /// `statisticsTab`, `achievementsTab`, `sendGiftButton`, `reportButton`, `levelTabButton`, the buttons
 /// `addFriendButton`, `blockButton`, `closeButton`, and the sections `statisticsSection`, `levelSection`,
 /// `achievementsSection`, `giftsSection`.
-class UserProfileView final : public AnimatedPopupMonoView, public IUserProfileView
+class UserProfileView final : public AnimatedPopupMonoView, public IUserProfileView, public ITableCover
 {
 public:
     ~UserProfileView() override;
+    void FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn) override;
 
     void SetListener(Handle<IUserProfileListener> listener) override { _listener = std::move(listener); }
     void SetSectionActive(ProfileTab tab) override;

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/OwnTurnBadge.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Buttons/UiSwitchButton.h"
 #include "Platform/Quick/Text.h"
@@ -90,6 +91,11 @@ void SettingsView::Relabel()
     Field("deleteAccountButton").setProperty("text", Q(Util::Localized("settings_delete_account")));
     Field("notificationButton").setProperty("text", Q(Util::Localized("settings_allow_notifications")));
     _logout->Item()->setProperty("text", Q(Util::Localized(_logoutText)));
+}
+
+void SettingsView::FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn)
+{
+    OwnTurnBadge::Attach(GetNode(), Field("turnClock"), std::move(turn));
 }
 
 void SettingsView::InitializeSwitchActions()

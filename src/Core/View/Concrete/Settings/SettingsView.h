@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/Concrete/MonoView.h"
+#include "Core/View/Interface/ITableCover.h"
 #include "Core/View/Interface/Settings/ISettingsListener.h"
 #include "Core/View/Interface/Settings/ISettingsView.h"
 #include "Runtime/Handle.h"
@@ -19,12 +20,13 @@ namespace Quadrel::Core {
 /// `backButton`, `tosButton`, `ppButton`, `feedbackButton`, `logoutButton`, `language0` and `language1`; the badges
 /// `tosBadge` and `ppBadge`; the privacy tools' UiButtons `dataRequestButton`, `ccpaButton`, `cmpButton`,
 /// `deleteAccountButton` and `notificationButton`; `titleText`, `languageLabel`, `idLabel` and `versionLabel`.
-class SettingsView final : public MonoView, public ISettingsView
+class SettingsView final : public MonoView, public ISettingsView, public ITableCover
 {
 public:
     enum class Option { Sound, Vibration, Chat, Friend, Invite };
 
     void InitializeSwitchActions() override;
+    void FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn) override;
     void FillView(const SettingsModel& model, const std::vector<std::string>& languages, int selected) override;
     void ConfigureBadges(bool ppUpdated, bool tosUpdated) override;
     void SetListener(Handle<ISettingsListener> listener) override { _listener = std::move(listener); }

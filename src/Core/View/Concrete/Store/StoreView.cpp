@@ -3,6 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Service/Partner/IPartnerService.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/OwnTurnBadge.h"
 #include "Core/View/Concrete/ItemParts.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Buttons/UiTabButton.h"
@@ -47,6 +48,11 @@ const std::vector<std::unique_ptr<StoreButton>> NoButtons;
 
 StoreView::StoreView() = default;
 StoreView::~StoreView() = default;
+
+void StoreView::FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn)
+{
+    OwnTurnBadge::Attach(GetNode(), Field("turnClock"), std::move(turn));
+}
 
 void StoreView::Awake()
 {

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/MonoView.h"
 #include "Core/View/Concrete/Store/StoreButton.h"
 #include "Core/View/Concrete/Store/StorePurchaseCancelledPopupView.h"
+#include "Core/View/Interface/ITableCover.h"
 #include "Core/View/Interface/Store/IStoreListener.h"
 #include "Core/View/Interface/Store/IStoreView.h"
 #include "Runtime/Handle.h"
@@ -28,11 +29,12 @@ namespace Quadrel::Core {
 /// `chipButtonCount`, `ticketButton0`... up to `ticketButtonCount`), `fizzoSection` and `velmoraSection` (each with
 /// `titleText`, `inputField`, `sendButton` and `descriptionText`), the hint `storePurchaseCancelledPopupView`, and
 /// the tab colours `defaultBackground`, `chipsBackground`, `ticketsBackground` and `partnerBackground`.
-class StoreView final : public MonoView, public IStoreView
+class StoreView final : public MonoView, public IStoreView, public ITableCover
 {
 public:
     StoreView();
     ~StoreView() override;
+    void FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn) override;
 
     void SetListener(Handle<IStoreListener> listener) override;
     void SetProducts(const std::vector<StoreContentModel>& contentModels,

@@ -14,6 +14,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Game/InfoBarModel.h"
+#include "Core/Model/Game/OwnTurnTime.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/IGiftInfoProvider.h"
@@ -169,6 +170,7 @@ protected:
     {
         MasterBound->Add(Model);
         MasterBound->Add(InfoBar);
+        MasterBound->Add(OwnTurn);
         MasterBound->Add(New<UserModel>());
         MasterBound->Add<IPrefs>(Prefs);
         MasterBound->Add<IRequestService>(Requests);
@@ -243,6 +245,8 @@ protected:
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
     std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
     std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
+    /// What is left of the player's own turn, as what covers the table reads it.
+    std::shared_ptr<OwnTurnTime> OwnTurn = New<OwnTurnTime>();
     std::shared_ptr<TableRequestRecorder> Requests = New<TableRequestRecorder>();
     std::shared_ptr<BasicPlayerRackController> PlayerRack;
     std::shared_ptr<BasicRightRackController> Opponent;
@@ -749,6 +753,27 @@ TEST_F(TableBoardTest, ATurnThatRunsOutNamesTheTileThrownForThePlayerAndALatePre
     ServerThrow(0, 1);
     EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(1), false));
     EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
+}
+
+TEST_F(TableBoardTest, WhatCoversTheTableReadsTheRacksOwnTurnClockFromItsStartToItsEnd)
+{
+    EXPECT_FALSE(OwnTurn->IsRunning());
+    Deal(FifteenTiles);
+    AdvanceSeconds(3);
+    ASSERT_TRUE(OwnTurn->SecondsLeft().has_value()) << "the player's first turn left nothing to read";
+    EXPECT_NEAR(*OwnTurn->SecondsLeft(), 22, 0.1);
+    ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(9), false));
+    EXPECT_FALSE(OwnTurn->IsRunning()) << "the turn still ran after the player's own discard";
+
+    // The next turn of his runs out: the server's throw ends it.
+    ServerThrow(9, 1);
+    ServerThrow(30, 0);
+    ASSERT_TRUE(OwnTurn->SecondsLeft().has_value());
+    EXPECT_NEAR(*OwnTurn->SecondsLeft(), 30, 0.1) << "the turn's length is not the server's";
+    AdvanceSeconds(31);
+    EXPECT_EQ(OwnTurn->SecondsLeft(), 0.0);
+    ServerThrow(0, 1, true);
+    EXPECT_FALSE(OwnTurn->IsRunning()) << "the turn still ran after the server played it";
 }
 
 TEST_F(TableBoardTest, TheStarTileIsNamedAsSuchAndOthersByColourAndNumber)

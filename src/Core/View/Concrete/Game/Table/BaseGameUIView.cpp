@@ -2,6 +2,7 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Utils/Util.h"
+#include "Core/View/Concrete/Game/OwnTurnBadge.h"
 #include "Core/View/Concrete/Game/Table/CompletesOnExit.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Platform/Quick/Text.h"
@@ -44,6 +45,12 @@ void BaseGameUIView::Awake()
     label("feedbackButton", "ingame_menu_feedback");
     label("settingsButton", "ingame_menu_settings");
     label("buyButton", "ingame_menu_buy");
+}
+
+void BaseGameUIView::FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn)
+{
+    // Inside the menu's panel, the clock shows only while the menu is out.
+    OwnTurnBadge::Attach(GetNode(), Field("turnClock"), std::move(turn));
 }
 
 void BaseGameUIView::SetMenuOpen(bool open)

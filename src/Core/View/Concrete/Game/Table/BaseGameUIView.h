@@ -6,6 +6,7 @@
 #include "Core/View/Interface/Game/IBasicGameListener.h"
 #include "Core/View/Interface/Game/IBasicGameUiView.h"
 #include "Core/View/Interface/Game/IGameListener.h"
+#include "Core/View/Interface/ITableCover.h"
 #include "Runtime/Handle.h"
 
 #include <cstdint>
@@ -18,8 +19,9 @@ class UiButton;
 namespace Quadrel::Core {
 
 /// What every table HUD shares: the menu button, the slide-out menu with its leave, feedback, settings and buy
-/// entries, and the press beside the open menu that closes it.
-class BaseGameUIView : public MonoView, public virtual IBaseGameUIView
+/// entries, and the press beside the open menu that closes it. The open menu covers the player's turn ring, and
+/// shows what his own turn has left.
+class BaseGameUIView : public MonoView, public virtual IBaseGameUIView, public ITableCover
 {
 public:
     static constexpr int ScreenShotQuality = 10;
@@ -30,6 +32,7 @@ public:
     bool IsMenuOpen() const { return _isMenuOpen; }
     void OnMenuPressed();
     void OnOutsideMenuPressed();
+    void FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn) override;
 
     Engine::UiButton* MenuButton() const { return _menu.Get(); }
     Engine::UiButton* LeaveButton() const { return _leave.Get(); }

@@ -1,3 +1,4 @@
+#include "Core/Model/Game/OwnTurnTime.h"
 #include "Core/View/Concrete/CanvasFactory.h"
 #include "Core/View/Concrete/Game/BasicRemoteStackView.h"
 #include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
@@ -481,6 +482,41 @@ TEST_F(TableScreenViewTest, TheMenuOpensClosesBesideItAndLeaves)
     Click(*hud->LeaveButton()->Item());
     EXPECT_EQ(_hudListener->Heard, std::vector<std::string>{"leave"});
     EXPECT_FALSE(hud->IsMenuOpen());
+}
+
+TEST_F(TableScreenViewTest, TheOpenMenuCountsThePlayersTurnDownInTheColourOfHisRingOfTheMoment)
+{
+    const auto seat = LoadSeat();
+    const auto hud = LoadHud();
+    const auto turn = New<OwnTurnTime>();
+    hud->FollowOwnTurn(turn);
+    seat->SetTimerDuration(TimeSpan::FromSeconds(20));
+    seat->StartTimer();
+    turn->Start(TimeSpan::FromSeconds(20));
+    Click(*hud->MenuButton()->Item());
+    const auto* clock = qvariant_cast<QQuickItem*>(hud->Root()->property("turnClock"));
+    ASSERT_NE(clock, nullptr);
+    double at = 0;
+    // Sampled a little after a whole second: the clock changes once a second, the ring in shades of half a second.
+    for (const double sample : {2.3, 9.3, 17.3}) {
+        AdvanceSeconds(sample - at);
+        at = sample;
+        EXPECT_TRUE(clock->isVisible()) << at;
+        EXPECT_EQ(clock->property("seconds").toInt(), static_cast<int>(std::ceil(20 - at))) << at;
+        const QColor ring = seat->Root()->property("timerColor").value<QColor>();
+        const QColor tint = clock->property("tint").value<QColor>();
+        EXPECT_NEAR(tint.redF(), ring.redF(), 0.03) << at;
+        EXPECT_NEAR(tint.greenF(), ring.greenF(), 0.03) << at;
+        EXPECT_NEAR(tint.blueF(), ring.blueF(), 0.03) << at;
+    }
+    Click(*hud->MenuButton()->Item());
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(clock->isVisible()) << "the clock stays out with the menu closed";
+    Click(*hud->MenuButton()->Item());
+    AdvanceSeconds(0.5);
+    turn->Stop();
+    Step();
+    EXPECT_FALSE(clock->isVisible()) << "the clock outlasts the player's turn";
 }
 
 TEST_F(TableScreenViewTest, FeedbackFromTheMenuCarriesTheScreenAsItWasWhenTheMenuOpened)

@@ -1,0 +1,111 @@
+#include "JourneyTest.h"
+
+#include "Core/View/Concrete/Game/Seat/BasicGameProfileView.h"
+#include "Core/View/Concrete/Game/StackView.h"
+#include "Core/View/Concrete/Game/TileView.h"
+#include "Platform/Quick/ItemTouchArea.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Scene/Scene.h"
+
+#include <QQuickItem>
+
+using Runtime::TimeSpan;
+
+namespace {
+
+/// The sandbox's turn, and longer than it.
+constexpr int TurnSeconds = 25;
+constexpr TimeSpan PastTheTurn = TimeSpan::FromSeconds(30);
+
+} // namespace
+
+TEST_F(JourneyTest, WhatThePlayerOpensOverTheTableInHisTurnCountsItDownOrLeavesHisRingInSight)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    const auto myTurn = [&] { return WaitForOwnTurn(PastTheTurn * 4); };
+    // The seconds on the turn clock in sight, -1 while none is.
+    const auto clock = [&] {
+        const QQuickItem* shown = Shown("turnClock");
+        return shown ? shown->property("seconds").toInt() : -1;
+    };
+    const auto counting = [&](const std::string& what) {
+        if (!WaitUntil([&] { return clock() > 0; }, TimeSpan::FromSeconds(3)))
+            return testing::AssertionFailure() << what << " shows nothing of the turn" << Keep(what);
+        const int first = clock();
+        Wait(TimeSpan::FromSeconds(1.5));
+        if (first > TurnSeconds || clock() >= first)
+            return testing::AssertionFailure() << what << " shows " << first << " and then " << clock() << Keep(what);
+        return testing::AssertionSuccess();
+    };
+    // Whether what the view field shows lies clear of the player's own turn ring.
+    const auto ringClearOf = [&](const char* field) {
+        const QQuickItem* ring = nullptr;
+        for (const auto* seat : Platform::Scene::Current().FindAll<Quadrel::Core::BasicGameProfileView>())
+            if (seat->UserUid() == PlayerUid() && seat->Root())
+                ring = qvariant_cast<QQuickItem*>(seat->Root()->property("timerRing"));
+        const QQuickItem* cover = Shown(field);
+        if (!ring || !ring->isVisible() || !cover)
+            return testing::AssertionFailure() << "no running ring, or no " << field << Keep(field);
+        const QRectF ringBox = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+        if (cover->mapRectToScene(QRectF(0, 0, cover->width(), cover->height())).intersects(ringBox))
+            return testing::AssertionFailure() << "the " << field << " lies over the turn ring" << Keep(field);
+        return testing::AssertionSuccess();
+    };
+    EXPECT_EQ(clock(), -1) << "a turn clock over nothing" << Keep("clock-bare");
+
+    // The chest's list of stages opens beside the ring, which stays in sight.
+    ASSERT_TRUE(myTurn()) << "the player's turn never came" << Keep("turn");
+    Tap("chestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("chestListArea") != nullptr; })) << Keep("no-chest-list");
+    EXPECT_TRUE(ringClearOf("chestListArea"));
+    Tap("chestButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("chestListArea") == nullptr; })) << Keep("chest-list-stays");
+
+    Tap("doubleButton");
+    EXPECT_TRUE(counting("the going-double confirmation"));
+    Tap("leftButton");
+    ASSERT_TRUE(WaitUntil([&] { return clock() == -1; })) << "the clock outstays its popup" << Keep("clock-stays");
+
+    ASSERT_TRUE(myTurn()) << Keep("turn-menu");
+    Tap("menuButton");
+    EXPECT_TRUE(counting("the table's menu"));
+    // What the menu opens counts on.
+    Tap("settingsButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("soundSwitch") != nullptr; })) << Keep("no-settings");
+    EXPECT_TRUE(counting("the settings"));
+    PressBack();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("soundSwitch") == nullptr; })) << Keep("settings-stay");
+
+    const auto botSeat = [] {
+        for (const auto* other : Platform::Scene::Current().FindAll<Quadrel::Core::BasicGameProfileView>())
+            if (other->UserUid() < 0 && other->AvatarItem() && other->AvatarItem()->isVisible())
+                return other;
+        return static_cast<const Quadrel::Core::BasicGameProfileView*>(nullptr);
+    };
+    ASSERT_TRUE(myTurn()) << Keep("turn-profile");
+    TapWhenFree([&] { return botSeat() ? botSeat()->AvatarItem() : nullptr; }, "a bot's seat");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("userJoinDateLabel") != nullptr; })) << Keep("no-profile");
+    EXPECT_TRUE(counting("a seat's profile"));
+    PressBack();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("userJoinDateLabel") == nullptr; })) << Keep("profile-stays");
+
+    // With the chat open, a press on his own discard stack reaches the stack, not the panel over it.
+    ASSERT_TRUE(myTurn()) << Keep("turn-chat");
+    Tap("chatButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("phrase0") != nullptr; })) << Keep("no-chat");
+    Wait(TimeSpan::FromSeconds(0.5));
+    EXPECT_TRUE(ringClearOf("chatArea"));
+    EXPECT_TRUE(ringClearOf("phraseContainer"));
+    const Quadrel::Core::StackView* own = nullptr;
+    for (const auto* stack : Platform::Scene::Current().FindAll<Quadrel::Core::StackView>())
+        if (stack->Position() == Quadrel::Core::TablePosition::Bottom)
+            own = stack;
+    ASSERT_NE(own, nullptr);
+    const QPointF stackAt = OnScreen(own->GetNode());
+    const Platform::Camera& camera = Platform::Scene::Current().MainCamera();
+    const Platform::Node* hit = Platform::Scene::Current().HitTest(
+        {static_cast<float>(stackAt.x()), camera.ScreenSize().Y - static_cast<float>(stackAt.y())});
+    EXPECT_TRUE(hit && !hit->Get<Platform::ItemTouchArea>())
+        << "the chat panel lies over the player's discard stack" << Keep("chat-over-stack");
+}
