@@ -1,7 +1,6 @@
 import QtQuick
 import Widgets
 import "../Lobby"
-import "../Leaderboard"
 
 // The friends panel beside the lobby: the list with its order toggles, or the list with the friend-permission
 // button, or that button alone; the invitation reward with the share button, and close.
@@ -65,13 +64,23 @@ Item {
                     y: 84
                     width: parent.width - 40
                     height: parent.height - 104
+                    // The order toggles: the chosen one takes no press and shows green, as its disabled face.
+                    component SortToggle: UiButton {
+                        property bool selected: false
+                        width: 200
+                        height: 64
+                        textSize: Theme.captionSize
+                        sprite: "Art/Buttons/Gray.svg"
+                        pressedSprite: "Art/Buttons/GrayPressed.svg"
+                        disabledSprite: "Art/Buttons/Green.svg"
+                    }
                     Row {
                         id: toggles
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 10
-                        SectionToggle { id: online; width: 200; height: 64; textSize: Theme.captionSize }
-                        SectionToggle { id: level; width: 200; height: 64; textSize: Theme.captionSize }
-                        SectionToggle { id: chip; width: 200; height: 64; textSize: Theme.captionSize }
+                        SortToggle { id: online }
+                        SortToggle { id: level }
+                        SortToggle { id: chip }
                     }
                     FriendList {
                         id: socialList

@@ -190,8 +190,10 @@ void FriendsView::UpdateToggles()
 {
     for (std::size_t index = 0; index < Toggles.size(); ++index) {
         const bool current = Toggles[index].first == _sortType;
-        // The current one looks chosen; a press on it changes nothing.
+        // The current one is chosen and takes no press: it shows its chosen face as its disabled one, with no press
+        // or hover look.
         _toggles[index]->Item()->setProperty("selected", current);
+        _toggles[index]->SetInteractable(!current);
     }
 }
 
@@ -262,7 +264,10 @@ bool FriendsView::AreTogglesShown() const
 
 bool FriendsView::IsToggleUsable(FriendSortType type) const
 {
-    return type != _sortType;
+    for (std::size_t index = 0; index < Toggles.size(); ++index)
+        if (Toggles[index].first == type)
+            return _toggles[index]->IsInteractable();
+    return false;
 }
 
 } // namespace Quadrel::Core
