@@ -202,13 +202,14 @@ Task<> FriendsScenario::Show(Screen screen)
     Parts& parts = *_parts;
     switch (screen) {
     case Screen::Friends:
+    case Screen::FriendsInRoom:
     case Screen::FriendsNone:
     case Screen::FriendsAskingPermission:
     case Screen::FriendsNoneAskingPermission: {
         const auto view = co_await parts.Make<IFriendsView>(ViewName::FriendsView, LayerName::MiddleUI);
         view->SetData(25'000, FriendSortType::Online);
         std::vector<FriendInfoModel> friends;
-        if (screen == Screen::Friends || screen == Screen::FriendsAskingPermission)
+        if (screen == Screen::Friends || screen == Screen::FriendsInRoom || screen == Screen::FriendsAskingPermission)
             friends = {{.Uid = 101,
                         .Name = "Mehmet Ali Kaya",
                         .Chips = 9'480'000,
@@ -238,6 +239,7 @@ Task<> FriendsScenario::Show(Screen screen)
         else
             view->ShowFacebookUserContent(friends);
         co_await view->Show();
+        view->SetContext(screen == Screen::FriendsInRoom);
         break;
     }
     case Screen::SendAndCollect: {

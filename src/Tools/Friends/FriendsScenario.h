@@ -13,6 +13,8 @@ class FriendsScenario final : public Runtime::Object
 public:
     enum class Screen {
         Friends,
+        /// The list opened from a room's table list, where the panel stands lower.
+        FriendsInRoom,
         FriendsNone,
         /// A player of the social network who has not let the game see his friends: the list and the button that asks.
         FriendsAskingPermission,

@@ -258,6 +258,7 @@ std::vector<Shot> FriendsShots()
 {
     return EveryLanguageAndShape<FriendsScenario>(
         {{"friends", FriendsScenario::Screen::Friends, OverMain},
+         {"friends-in-room", FriendsScenario::Screen::FriendsInRoom, InMenu},
          {"friends-none", FriendsScenario::Screen::FriendsNone, OverMain},
          {"friends-asking-permission", FriendsScenario::Screen::FriendsAskingPermission, OverMain},
          {"friends-none-asking-permission", FriendsScenario::Screen::FriendsNoneAskingPermission, OverMain},

@@ -101,8 +101,10 @@ void FriendsView::SetContext(bool isInLobby)
         return;
     if (QQuickItem* arrow = OptionalField("bottomArrow"))
         arrow->setX(BottomArrowLobby);
+    // The position is the panel's own, not a move from where it stands: a second call leaves it there, and the panel
+    // keeps its frame on the screen.
     if (QQuickItem* wrapper = OptionalField("popupWrapper"))
-        wrapper->setY(wrapper->y() - PopupLobbyYPos);
+        wrapper->setY(-PopupLobbyYPos);
 }
 
 void FriendsView::SetData(std::int64_t inviteChipAmount, FriendSortType sortType)

@@ -99,4 +99,28 @@ TEST_F(FriendsViewTest, TheChosenOrderToggleTakesNoPressAndShowsItselfChosenWhil
     EXPECT_THAT(_listener->Sorted, ElementsAre(FriendSortType::Level)) << "the chosen order sorted again";
 }
 
+TEST_F(FriendsViewTest, OpenedInARoomThePanelStandsLowerAndWholeWithinTheWindowInEitherLanguage)
+{
+    for (const char* language : {"tr", "en"}) {
+        Get<Localization>().SetCurrentLanguageCode(language);
+        double menuTop = 0;
+        for (const bool inLobby : {false, true}) {
+            const auto view = OpenPanel(FriendSortType::Chip, inLobby);
+            ASSERT_NE(view, nullptr);
+            Save(inLobby ? "friends-in-room" : "friends-in-menu");
+            const QQuickItem* wrapper = Part(*view, "popupWrapper");
+            const QRectF frame = wrapper->mapRectToScene(QRectF(0, 0, wrapper->width(), wrapper->height()));
+            const QRectF window(QPointF(0, 0), _window->Window().size());
+            EXPECT_TRUE(window.contains(frame)) << language << (inLobby ? " in a room" : " in the menu") << ": "
+                                                << frame.top() << " to " << frame.bottom();
+            // In a room the panel stands lower than over the main screen, clear of the room's top bar.
+            if (inLobby)
+                EXPECT_GT(frame.top(), menuTop) << language;
+            menuTop = frame.top();
+            view->Dispose();
+            Step();
+        }
+    }
+}
+
 } // namespace
