@@ -182,7 +182,7 @@ std::string Util::NumberToString(std::int64_t number)
 std::string Util::Percent(std::int64_t percent, bool showPlus)
 {
     const std::string number = NumberToString(percent);
-    const std::string sign = showPlus && percent > 0 ? "+" : "";
+    const std::string sign = showPlus && percent >= 0 ? "+" : "";
     if (CurrentCulture() == Runtime::Culture::Turkish)
         return percent < 0 ? "-%" + number.substr(1) : sign + "%" + number;
     return sign + number + "%";

@@ -44,7 +44,7 @@ public:
     static std::string ChipFormat(std::int64_t chip, bool showDollarSign = false, bool showFullNumber = false);
     static std::string NumberToString(std::int64_t number);
     /// A whole percentage as the current language writes it: "50%" in English, "%50" in Turkish; with `showPlus`
-    /// a positive one leads with "+" ("+10%", "+%10").
+    /// one that is not negative leads with "+" ("+10%", "+%10", and "+0%" for none).
     static std::string Percent(std::int64_t percent, bool showPlus = false);
     /// The text in capitals by the rules of the current language: in Turkish "i" becomes "İ" and "ı" becomes "I".
     static std::string ToUpper(std::string_view text);

@@ -72,7 +72,8 @@ TEST_F(UtilTest, APercentageIsWrittenAsItsLanguageWritesIt)
     };
     for (const auto& [percent, plus, english, turkish] : {
              Case{50, false, "50%", "%50"},
-             Case{0, true, "0%", "%0"},
+             Case{0, true, "+0%", "+%0"},
+             Case{0, false, "0%", "%0"},
              Case{10, true, "+10%", "+%10"},
              Case{-5, true, "-5%", "-%5"},
              Case{1500, false, "1,500%", "%1.500"},

@@ -2,6 +2,8 @@
 #include "Core/View/Concrete/DailyBonus/DailyBonusView.h"
 #include "Core/View/Concrete/DailyBonus/DailyBonusViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -42,6 +44,20 @@ TEST_F(DailyBonusViewsTest, OnlyADoubleOrTripleOfferChangesTheLookAndTheGradeSho
     Save("daily-bonus");
     EXPECT_EQ(Text(*view, "vipPercentageText"), "+%10") << "the daily bonus's share, not the level-up bonus's";
     EXPECT_NE(Text(*view, "gradeText").find('1'), std::string::npos) << "grade 0 is the first";
+}
+
+TEST_F(DailyBonusViewsTest, AGradeWithoutAShareShowsItsNothingWithThePlusSignInEitherLanguage)
+{
+    for (const auto& [language, share] : {std::pair{"tr", "+%0"}, {"en", "+0%"}}) {
+        Get<Localization>().SetCurrentLanguageCode(language);
+        const auto view = LoadView<DailyBonusView, IDailyBonusView>(ViewName::DailyBonusView, LayerName::TopUI);
+        ASSERT_NE(view, nullptr);
+        view->SetView({.TotalBonus = 1100, .TotalBonusRaw = 1100, .TotalBonusWithAd = 2200});
+        view->SetVip(VipGradeType::Bronze, {.LevelName = VipGradeType::Bronze, .DailyBonusGiftPercentage = 0});
+        Open(*view);
+        EXPECT_EQ(Text(*view, "vipPercentageText"), share) << language;
+        view->Dispose();
+    }
 }
 
 TEST_F(DailyBonusViewsTest, TheOfferShowsItsTermsAndAMultiplierWithoutPictureLeavesItEmpty)
