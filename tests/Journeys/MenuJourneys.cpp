@@ -1,5 +1,9 @@
 #include "JourneyTest.h"
 
+#include "Core/Remote/Game/MessageId.h"
+#include "sandbox/GameServer/ServerControl.h"
+#include "sandbox/GameServer/Wire.h"
+
 #include <QQuickItem>
 
 using Runtime::TimeSpan;
@@ -99,4 +103,28 @@ TEST_F(JourneyTest, TheTopBarsPictureOpensThePlayersOwnProfileOnItsStatisticsAnd
     ASSERT_TRUE(WaitUntil([&] { return Shown("currentLevelValueText") != nullptr; }))
         << "the level opened no level page" << Keep("level");
     EXPECT_EQ(Shown("playedGamesText"), nullptr);
+}
+
+TEST_F(JourneyTest, AnUpdateAnnouncedOnTheMainScreenSaysInHowManyMinutesTheServerGoesAndNothingOfATable)
+{
+    SignInAsNewGuest();
+    ASSERT_TRUE(WaitUntil([&] {
+        const QQuickItem* playNow = Shown("playNowButton");
+        return playNow && Reaches(*playNow);
+    })) << Keep("main");
+    Sandbox::Json restart = Sandbox::Wire::Message(Quadrel::Core::MessageId::ServerRestart);
+    restart["popupDuration"] = 5;
+    restart["remainingSeconds"] = 5 * 60 + 20;
+    GameServer().Control().Push(PlayerUid(), restart.dump());
+
+    const std::string warning =
+        "The game server will be updated in 5 min. You will be signed in again once it is back.";
+    const auto warned = [&] {
+        for (const QQuickItem* label : ShownAll("messageLabel"))
+            if (TextOfItem(label) == warning)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(WaitUntil(warned)) << "no warning of the update in its minutes: " << TextOfItem(Shown("messageLabel"))
+                                   << Keep("update-warning");
 }

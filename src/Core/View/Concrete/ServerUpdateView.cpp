@@ -22,7 +22,7 @@ void ServerUpdateView::Initialize(Handle<IServerUpdateListener> listener, int se
     // The bar fills on the frames' float time.
     _popupLoadingBarTime = static_cast<float>(seconds);
     if (QQuickItem* message = OptionalField("messageLabel"))
-        Platform::SetPlainText(*message, Util::Localized("server_update_message"));
+        Platform::SetPlainText(*message, Util::Localized("server_update_screen_message"));
 }
 
 std::optional<double> ServerUpdateView::UpdateDueIn() const

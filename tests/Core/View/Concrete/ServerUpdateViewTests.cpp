@@ -11,7 +11,7 @@ TEST_F(FrameworkViewsTest, TheServerUpdateBarFillsAndAsksToReconnectAtTheEndOfEa
     notice->Initialize(_listener, 10);
     const auto message =
         qvariant_cast<QQuickItem*>(notice->Root()->property("messageLabel"))->property("text").toString();
-    EXPECT_EQ(message.toStdString(), "Masa güncelleniyor. Birazdan seni yeniden masaya oturtacağız.");
+    EXPECT_EQ(message.toStdString(), "Oyun sunucusu güncelleniyor. Birazdan oturumun yeniden açılacak.");
     Await(notice->Show());
     AdvanceSeconds(5);
     const double value = qvariant_cast<QQuickItem*>(notice->Root()->property("slider"))->property("value").toDouble();
