@@ -1,10 +1,13 @@
 #include "Core/Model/Store/ProductsData.h"
+#include "Core/Service/Partner/IPartnerService.h"
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Core/View/Concrete/Store/StoreButton.h"
 #include "Core/View/Concrete/Store/StoreView.h"
 #include "Core/View/Concrete/Store/StoreViews.h"
 #include "Engine/Buttons/UiButton.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -148,6 +151,36 @@ TEST_F(StoreViewTest, ACampaignTabShowsTheVipHintAndTheHintPointsAtTheProductLet
     Step();
     EXPECT_FALSE(_view->IsCancelledPopupShown());
     EXPECT_EQ(_listener->Heard.back(), "hint closed");
+}
+
+TEST_F(StoreViewTest, APartnerTabNamesItsPrizeInTheCaseOfTheSentenceAroundIt)
+{
+    struct Case
+    {
+        const char* Language;
+        PurchaseCurrency Currency;
+        const char* Title;
+    };
+    for (const auto& [language, currency, title] : {
+             Case{"tr", PurchaseCurrency::Chip, "Fizzo kodunu gir, 1.000 çip kazan!"},
+             Case{"tr", PurchaseCurrency::Ticket, "Fizzo kodunu gir, 1.000 bilet kazan!"},
+             Case{"en", PurchaseCurrency::Chip, "Enter your Fizzo code and win 1,000 chips!"},
+             Case{"en", PurchaseCurrency::Ticket, "Enter your Fizzo code and win 1,000 tickets!"},
+         }) {
+        Get<Localization>().SetCurrentLanguageCode(language);
+        auto fizzo = std::make_shared<PartnerData>();
+        fizzo->Currency = currency;
+        fizzo->Amount = 1'000;
+        fizzo->IsShown = true;
+        _view->SetProducts({{.Section = EStoreSection::Fizzo, .PartnerData = fizzo}}, std::nullopt, false, false);
+        _view->SetSection(EStoreSection::Fizzo);
+        Open(*_view);
+        const auto* section = qvariant_cast<QQuickItem*>(_view->Root()->property("fizzoSection"));
+        const auto* text = qvariant_cast<QQuickItem*>(section->property("titleText"));
+        EXPECT_EQ(text->property("text").toString().toStdString(), title);
+        _view->Hide();
+        Step();
+    }
 }
 
 } // namespace
