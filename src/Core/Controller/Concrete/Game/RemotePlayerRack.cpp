@@ -41,8 +41,9 @@ std::string RemotePlayerRack::SignedInUserId() const
     return ActiveGameModel ? ActiveGameModel->GetPlayerUidFromPos(ActiveGameModel->MyPosition) : std::string();
 }
 
-void RemotePlayerRack::PrepareRack(std::vector<int> tileIds, int starterPos, bool isReconnect)
+void RemotePlayerRack::PrepareRack(std::vector<int> tileIds, int starterPos, Fill fill)
 {
+    const bool isReconnect = fill == Fill::Reconnection;
     const auto pin = Self(this);
     Reset();
     _turnOpensAtStart = false;
@@ -69,12 +70,23 @@ void RemotePlayerRack::PrepareRack(std::vector<int> tileIds, int starterPos, boo
         SetPermissions(!mayDiscard, mayDiscard);
         SetOnTurn(true);
     }
-    if (isReconnect && !tiles.empty()) {
-        TilePositionDiskRecorder().MoveRemainingTilesToSavedIndices(MutableGrid(), this,
-                                                                    Weak(this, &RemotePlayerRack::SortByLastSortType));
+    // A refused move is undone on the player's own arrangement, not on a sort of it.
+    if (fill != Fill::NewHand && !tiles.empty()) {
+        RestoreLayout();
         return;
     }
     SortByLastSortType();
+}
+
+void RemotePlayerRack::RestoreLayout()
+{
+    auto& recorder = TilePositionDiskRecorder();
+    // The tutorial, like a game not yet named, keeps no layout.
+    if (recorder.IsTutorialGame()) {
+        SortByLastSortType();
+        return;
+    }
+    recorder.MoveRemainingTilesToSavedIndices(MutableGrid(), this, Weak(this, &RemotePlayerRack::SortByLastSortType));
 }
 
 void RemotePlayerRack::SortByLastSortType()
@@ -98,9 +110,16 @@ void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAut
         else
             OnTurnStarted();
     } else if (ActiveGameModel->PreviousPlayingPosition == ActiveGameModel->MyPosition) {
+        bool overtaken = false;
         if (ActiveGameModel->AmIDraw && isAutoPlay)
-            if (const auto tile = Grid().Find([tileId](const Tile& candidate) { return candidate.Id() == tileId; }))
-                PushTileToStackPileForAutoThrow(tile);
+            if (const auto tile = Grid().Find([tileId](const Tile& candidate) { return candidate.Id() == tileId; })) {
+                // A rack that may no longer discard let the player's own tile go at the last instant, which the
+                // server will refuse: it threw this one instead.
+                if (MayDiscard())
+                    PushTileToStackPileForAutoThrow(tile);
+                else
+                    overtaken = true;
+            }
         // The server throws for a player whose time ran out: he is told so, and which tile went.
         if (isAutoPlay && Tile::IsWireId(tileId) && tileId < Tile::EmptyTileId)
             TurnClock->RanOut(PlayerRackView(), Tile(tileId));
@@ -108,6 +127,12 @@ void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAut
             TurnClock->Ended();
         ActiveGameModel->IsTrumpTurn = false;
         OnTurnEnded();
+        // The rack and its stack then show what the server holds, his own tile back on the rack and the thrown one
+        // on the stack, without waiting for the refusal (which a server need not send).
+        if (overtaken) {
+            RebuildFromModel();
+            OnModelIllegalState();
+        }
     }
     ActiveGameModel->AmIDraw = false;
 }
@@ -156,7 +181,7 @@ void RemotePlayerRack::OnGameEnd()
 
 void RemotePlayerRack::RebuildFromModel()
 {
-    PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), false);
+    PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), Fill::Rebuild);
     // On the player's turn the rebuild follows what the server holds: a drawn tile means discard, else draw.
     if (OnTurn() && ActiveGameModel->IsMyTurn())
         SetPermissions(!ActiveGameModel->AmIDraw, ActiveGameModel->AmIDraw);
@@ -218,7 +243,7 @@ void RemotePlayerRack::OnGameStateChanged(const ActiveGameModel::State& state)
         TurnClock->Clear();
     } else if (state == ActiveGameModel::State::Playing) {
         GiveRecorderGameData();
-        PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), false);
+        PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), Fill::NewHand);
         // The hand's first turn runs as long as the seat's ring gives it.
         if (IsOwnSeat(ActiveGameModel->CurrentPlayingPosition()))
             TurnClock->Started(PlayerRackView(), BasicGameProfileController::StartTurn);
@@ -261,7 +286,7 @@ void RemotePlayerRack::OnPrepareRackWhenReconnect()
         return;
     }
     GiveRecorderGameData();
-    PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), true);
+    PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), Fill::Reconnection);
     if (IsOwnSeat(ActiveGameModel->CurrentPlayingPosition()) && ActiveGameModel->TimeLeftTurnForReconnect > 0)
         TurnClock->Started(PlayerRackView(), TimeSpan::FromSeconds(ActiveGameModel->TimeLeftTurnForReconnect));
 }

@@ -22,8 +22,12 @@ public:
 
     std::string UserId() const override { return _userId.value_or(std::string()); }
     void SetUserIdFromPosition(int position);
+    /// Why the rack is filled: a new hand is sorted; a reconnection and a rebuild put the tiles back where the player
+    /// had them, and sort only when his layout cannot be had.
+    enum class Fill { NewHand, Reconnection, Rebuild };
+
     /// Fills the rack with the hand and opens the turn when the starter is the rack's user.
-    void PrepareRack(std::vector<int> tileIds, int starterPos, bool isReconnect);
+    void PrepareRack(std::vector<int> tileIds, int starterPos, Fill fill);
     void OnThrowTile(int tileId, int nextPlayerPos, bool isAutoPlay);
     void OnGameEnd();
 
@@ -35,7 +39,7 @@ protected:
     void OnViewUnloadStarted() override;
     /// The signed-in user's id, which the rack must belong to before it is filled.
     virtual std::string SignedInUserId() const;
-    /// Rebuilds the rack from the model after a refused move.
+    /// Rebuilds the rack from the model after a refused move, on the player's own arrangement.
     void RebuildFromModel();
 
 private:
@@ -47,6 +51,9 @@ private:
     void OnPrepareRackWhenReconnect();
     void GiveRecorderGameData();
     void SortByLastSortType();
+    /// Puts the rack's tiles back into the cells of the player's saved layout, the others apart from his sets; sorts
+    /// when there is no layout to follow.
+    void RestoreLayout();
     /// The table's turn start: the turn that a throw gave this rack opens now that its discard has landed.
     void OnTableTurnStarted(int seat);
     /// A turn's clock starts, `late` after the server started it; the player's own runs over his rack.

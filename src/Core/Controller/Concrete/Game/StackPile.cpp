@@ -57,7 +57,10 @@ void StackPile::PrepareStack(const std::string& throwerUserId, PrepareCause caus
         ActiveGameModel->IsAnyUserLeft = false;
         return;
     }
-    if (!ActiveGameModel->IsReconnectAndGameActive() && !ActiveGameModel->AmISpectator())
+    // A move undone, whether the server refused it or overtook it, is undone during the game as it is played.
+    const bool rebuild = cause == PrepareCause::IllegalState ? ActiveGameModel->IsGameActive
+                                                             : ActiveGameModel->IsReconnectAndGameActive();
+    if (!rebuild && !ActiveGameModel->AmISpectator())
         return;
     const auto thrower = ActiveGameModel->GetPlayerFromUserId(throwerUserId);
     Reset();

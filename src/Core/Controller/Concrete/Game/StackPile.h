@@ -22,7 +22,8 @@ class Rack;
 class StackPile : public BaseController<>, public virtual IStackPile
 {
 public:
-    /// Why a stack is prepared: a refused move rebuilds it whatever else happened meanwhile.
+    /// Why a stack is prepared: a refused move, or a server's move that overtook the rack's own, rebuilds it whatever
+    /// else happened meanwhile.
     enum class PrepareCause { Linked, IllegalState };
 
     StackPile(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context);

@@ -25,6 +25,8 @@
 #include "Core/View/Interface/Game/IPlayerStackPileView.h"
 #include "Runtime/Handle.h"
 
+#include <map>
+
 using namespace Quadrel::Core;
 using namespace Quadrel::Core::Testing;
 using testing::ElementsAre;
@@ -423,6 +425,53 @@ TEST_F(TableBoardTest, ARefusedMoveRebuildsTheRackAndTheStacksFromTheModel)
     EXPECT_FALSE(PlayerRack->MayDiscard());
     ASSERT_EQ(ThrowStack->Tiles().size(), 1u) << "a departure does not keep the refused discard";
     EXPECT_EQ(ThrowStack->Peek()->Id(), 4);
+}
+
+/// The cell of every tile on the player's rack, by tile id.
+std::map<int, Index2D> Cells(const PlayerRack& rack)
+{
+    std::map<int, Index2D> cells;
+    for (const auto& tile : rack.Grid())
+        if (tile)
+            cells.emplace(tile->Id(), rack.GetItemIndex(tile));
+    return cells;
+}
+
+// A move that the server refuses, or that the server's own throw at the turn's end overtook, is undone on the
+// player's arrangement: the tiles still on the rack keep their cells, and the tile that comes back stands apart
+// from the sets, not in the gap between two of them; nothing is sorted.
+TEST_F(TableBoardTest, AnUndoneMoveKeepsThePlayersArrangementAndSetsTheTileThatComesBackApart)
+{
+    constexpr int Discarded = 15, ThrownForHim = 9;
+    // 0 1 2 13 . 14 [15] 26 . 27 3 16 . . / 29 5 18 . 31 9
+    const std::array<std::string_view, 2> rows = {"xxxx.xxx.xxx..", "xxx.xx........"};
+    const Index2D apart{13, 0};
+    for (const bool overtaken : {false, true}) {
+        SCOPED_TRACE(overtaken ? "overtaken by the server's throw" : "refused");
+        Model->IsReconnect = false;
+        Model->SetStackTileIds(std::vector<std::vector<int>>{{}, {}});
+        Deal(FifteenTiles);
+        PlayerRack->ApplySort(Layout(PlayerRack->Grid(), rows));
+        auto expected = Cells(*PlayerRack);
+        const std::size_t sorts = RackView()->Sorts.size();
+        ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(Discarded), false));
+        expected[Discarded] = apart;
+
+        if (overtaken) {
+            // The turn ran out as the player let his tile go: the server threw the tile it drew for him.
+            ServerThrow(ThrownForHim, 1, true);
+            expected.erase(ThrownForHim);
+            EXPECT_FALSE(OnRack(ThrownForHim)) << "the tile thrown for him still stands on his rack";
+            EXPECT_EQ(Cells(*PlayerRack), expected);
+            ASSERT_EQ(ThrowStack->Tiles().size(), 1u) << "his own discard still lies on the stack";
+            EXPECT_EQ(ThrowStack->Peek()->Id(), ThrownForHim);
+        }
+        // The server refuses the player's discard.
+        Model->IllegalStateError();
+        EXPECT_EQ(Cells(*PlayerRack), expected);
+        EXPECT_EQ(RackView()->Sorts.size(), sorts) << "the arrangement was sorted";
+        EXPECT_EQ(ThrowStack->Tiles().size(), overtaken ? 1u : 0u);
+    }
 }
 
 TEST_F(TableBoardTest, TheServersDiscardAfterATimeOutMovesTheNamedTileWithoutARequest)
