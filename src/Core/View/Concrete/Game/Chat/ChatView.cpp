@@ -60,6 +60,7 @@ void ChatView::Awake()
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
         field->PassPointerToQt = true;
     Engine::SignalRelay::Connect(*_input, SIGNAL(accepted()), Weak(this, [this] { PressSend(); }));
+    Engine::SignalRelay::Connect(*_input, SIGNAL(textChanged()), Weak(this, [this] { OnInputChanged(); }));
     // The lines and the spectators scroll under the finger.
     for (const char* list : {"messageList", "spectatorList"})
         Platform::AddTouchTarget(GetNode(), Field(list)).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
@@ -214,6 +215,7 @@ Task<> ChatView::Show()
 Task<> ChatView::Hide()
 {
     _isOn = false;
+    CancelWaiting();
     Animate(false);
     return Task<>::Completed();
 }
@@ -222,6 +224,7 @@ void ChatView::SetActive(bool isActive)
 {
     _isOn = isActive;
     if (!isActive) {
+        CancelWaiting();
         Animate(false);
         return;
     }
@@ -382,11 +385,23 @@ void ChatView::PressPhrase(int index)
         Send(phrase->Item()->property("text").toString().toStdString(), false);
 }
 
-void ChatView::Send(std::string line, bool typed)
+void ChatView::CancelWaiting()
 {
     if (_waitingSend)
         _waitingSend->Kill();
     _waiting.reset();
+}
+
+void ChatView::OnInputChanged()
+{
+    // The waiting line is the field's: an edit takes it back, and the field's text goes with the next press.
+    if (_waiting && _waitingTyped && Input() != *_waiting)
+        CancelWaiting();
+}
+
+void ChatView::Send(std::string line, bool typed)
+{
+    CancelWaiting();
     if (!TryConsumeSendSlot()) {
         if (line.empty())
             return;
@@ -412,9 +427,8 @@ void ChatView::SendWaiting()
         return;
     std::string line = std::move(*_waiting);
     _waiting.reset();
-    // What was typed after the press stays in the field.
-    const bool typed = _waitingTyped && Input() == line;
-    Send(std::move(line), typed);
+    // A typed line still waits only while the field holds it, which is cleared when it goes.
+    Send(std::move(line), _waitingTyped);
 }
 
 void ChatView::SelectChatTab()

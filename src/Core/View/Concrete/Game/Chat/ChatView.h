@@ -31,7 +31,8 @@ namespace Quadrel::Core {
 /// The panel stops at the right edge of the screen's safe area, and follows it when the screen changes. A send is
 /// allowed when the last allowed one was more than `SecondsBetweenMessages` whole seconds ago; a line sent sooner (by
 /// the send button, the field's Enter or a phrase) waits and goes as soon as one is allowed, the typed one staying in
-/// the field until then. A newer press takes the place of a line that waits.
+/// the field until then. A newer press takes the place of a line that waits; an edit of the field takes a typed line
+/// back, and closing the panel any line, which then stays unsent.
 class ChatView final : public BaseView,
                        public IChatView,
                        public Engine::ISafeAreaListener,
@@ -88,6 +89,8 @@ private:
     /// text, which the field shows until the line goes and is cleared then.
     void Send(std::string line, bool typed);
     void SendWaiting();
+    void CancelWaiting();
+    void OnInputChanged();
     void Animate(bool on);
     void ReloadMessages();
     void ReloadSpectators();

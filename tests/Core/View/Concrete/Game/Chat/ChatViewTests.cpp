@@ -253,14 +253,58 @@ TEST_F(ChatViewTest, ALineTypedIntoTheFieldGoesWithTheTickOrEnterAndOneSentTooSo
     EXPECT_EQ(_listener->Sent.back(), "after hello") << "the line sent too soon never went";
     EXPECT_EQ(_view->Input(), "");
     EXPECT_EQ(_listener->Sent.size(), 4U) << "the line went twice";
+}
 
-    // What is typed while a line waits stays in the field when that line goes.
-    _view->SetInput("first");
-    _view->PressSend();
-    type(" second");
-    AdvanceSeconds(3.5);
-    EXPECT_EQ(_listener->Sent.back(), "first");
-    EXPECT_EQ(_view->Input(), "first second") << "the field lost what was typed after the press";
+// While a line waits for the gap the field holds it; an edit of the field, or closing the panel, takes it back, and
+// what the field then holds goes only with the next press.
+TEST_F(ChatViewTest, ALineThatWaitsForTheGapIsTakenBackByAnEditOfTheFieldOrByClosingThePanel)
+{
+    _texts->SetCurrentLanguageCode("en");
+    QQuickItem& field = FieldOf(*_view->Root(), "inputField");
+    QQuickItem& tick = FieldOf(*_view->Root(), "sendButton");
+    // Keys into the field, as a player presses into it and types.
+    const auto type = [&](const char* text) {
+        Click(field);
+        for (const char* key = text; *key != 0; ++key)
+            QTest::keyClick(&_window->Window(), *key);
+        Step();
+    };
+    const auto erase = [&](int count) {
+        Click(field);
+        for (int key = 0; key < count; ++key)
+            QTest::keyClick(&_window->Window(), Qt::Key_Backspace);
+        Step();
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> TakeBack;
+        std::string Left;
+    };
+    const Case cases[] = {
+        {"an edit", [&] { type(" second"); }, "first second"},
+        {"an emptied field", [&] { erase(5); }, ""},
+        {"a closed panel", [&] { _view->SetActive(false); }, "first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        _listener->Sent.clear();
+        _view->SetActive(true);
+        AdvanceSeconds(3);
+        _view->PressPhrase(0);
+        type("first");
+        Click(tick);
+        ASSERT_EQ(_view->Input(), "first") << "the waiting line left the field";
+        c.TakeBack();
+        AdvanceSeconds(3.5);
+        EXPECT_EQ(_listener->Sent, std::vector<std::string>{"Hello!"}) << "the line taken back went all the same";
+        EXPECT_EQ(_view->Input(), c.Left);
+        if (c.Left.empty() || !_view->IsOn())
+            continue;
+        Click(tick);
+        EXPECT_EQ(_listener->Sent, (std::vector<std::string>{"Hello!", c.Left})) << "the field's line went once";
+        EXPECT_EQ(_view->Input(), "");
+    }
 }
 
 TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
