@@ -1,6 +1,7 @@
 #include "Core/Model/UserModel.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Runtime/IClock.h"
 #include "Runtime/Strings.h"
 
@@ -91,7 +92,7 @@ void UserModel::Authenticate(std::string username, std::int64_t boughtChips, std
     GameCount = gameCount;
     RequiredExperience = requiredExperience;
     CreateDate = DateTime::FromUnixMilliseconds(createDateTime).ToUniversalTime();
-    OnAuthResult.RaiseGuarded(0);
+    OnAuthResult.RaiseGuarded(ResultCode::Ok);
 }
 
 std::string UserModel::GetLevelInfo() const

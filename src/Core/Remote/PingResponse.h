@@ -22,12 +22,4 @@ protected:
     void ExecuteCommand(PingResponse&) override {}
 };
 
-/// The result codes of the game server that have names.
-struct ServerError
-{
-    static constexpr int Ok = 0;
-    static constexpr int NotEnoughCoins = 1;
-    static constexpr int BlockUserNotAllowThisOperation = -25;
-};
-
 } // namespace Quadrel::Core

@@ -219,11 +219,6 @@ struct Constants
         static constexpr std::string_view TutorialShownKey = "VuredTutorialShownKey";
         static constexpr int CommissionDefault = 10;
         static constexpr int MaxInfoRules = 9;
-        static constexpr int GenericError = 1;
-        static constexpr int ClosedEventError = 2;
-        static constexpr int ClosedTableError = 3;
-        static constexpr int OutOfChipsError = 4;
-        static constexpr int TooGoodError = 5;
         static constexpr std::string_view GameType = "R";
     };
 
@@ -235,10 +230,6 @@ struct Constants
     struct Vedozo
     {
         static constexpr std::string_view GameType = "T";
-        static constexpr int ClosedEventError = 1;
-        static constexpr int NotEnoughCurrencyError = 3;
-        static constexpr int AlreadyJoinedToEvent = 4;
-        static constexpr int NotEnteredToVedozoError = 5;
     };
 
     struct Continuous

@@ -1,6 +1,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 
 #include "Core/Logging/Logger.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -29,7 +30,7 @@ void CurrentRoomModel::FillRoomData(const RoomModel* room)
 
 void CurrentRoomModel::ConfirmPendingRoom(std::int32_t result, const std::string&)
 {
-    if (result == 0 && PendingRoom) {
+    if (result == ResultCode::Ok && PendingRoom) {
         Logger::Debug("[CurrentRoomModel]::ConfirmPendingRoom");
         // The pending room may be this model itself when a join repeats the room the player is in.
         const RoomModelPtr pending = PendingRoom;

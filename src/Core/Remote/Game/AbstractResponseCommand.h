@@ -2,10 +2,10 @@
 
 #include "Core/Logging/Logger.h"
 #include "Core/Remote/Game/IResponseCommand.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Platform/Json/Json.h"
 
 #include <concepts>
-#include <limits>
 
 namespace Quadrel::Core {
 
@@ -15,9 +15,6 @@ namespace Quadrel::Core {
 template <std::derived_from<IResponse> T> class AbstractResponseCommand : public IResponseCommand
 {
 public:
-    /// The result code of the refusal that stands in for an unreadable reply.
-    static constexpr int UnreadableReplyCode = std::numeric_limits<int>::min();
-
     std::shared_ptr<IResponse> ExecuteCommand(std::string_view text) final
     {
         std::shared_ptr<T> reply = ParseResponseData(text);
@@ -48,11 +45,11 @@ protected:
     /// What to apply in place of an unreadable text; nothing by default.
     virtual std::shared_ptr<T> ReplyForUnreadableMessage() { return nullptr; }
 
-    /// A reply with the result code `UnreadableReplyCode`, for handlers whose refusal path must run.
+    /// A reply with the result code `ResultCode::Unreadable`, for handlers whose refusal path must run.
     static std::shared_ptr<T> Refusal()
     {
         auto reply = std::make_shared<T>();
-        reply->ErrorCode = UnreadableReplyCode;
+        reply->ErrorCode = ResultCode::Unreadable;
         return reply;
     }
 

@@ -5,6 +5,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Remote/Web/Email/EmailResponses.h"
 #include "Core/Remote/Web/Email/LinkingEmailCheckRequest.h"
 #include "Core/Remote/Web/Email/LinkingEmailInitiateRequest.h"
@@ -22,7 +23,7 @@ LinkingEmailService::LinkingEmailService(Dependencies dependencies) : _d(std::mo
     _isDisabled = _d.Prefs->GetBool(Constants::PrefKeyMellicCollectEmailFlowDisabled, false);
     // The held status event goes out only after a successful authentication; any result drops it.
     _authResults.Add(_d.User->OnAuthResult, this, [this](std::int32_t status) {
-        if (_statusEvent && status == 0 && _d.Tracking) {
+        if (_statusEvent && status == ResultCode::Ok && _d.Tracking) {
             _statusEvent->Phylum = _d.User->Genus();
             _d.Tracking->Track(*_statusEvent);
         }

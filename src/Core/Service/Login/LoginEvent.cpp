@@ -8,6 +8,7 @@
 #include "Core/Model/Legal/UserBannedData.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Preferences/IPrefs.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Remote/IRemoteLayer.h"
 #include "Core/Remote/Web/IWebService.h"
 #include "Core/Remote/Web/Login/WebLoginRequest.h"
@@ -372,7 +373,7 @@ void LoginEvent::OnAuthResult(std::int32_t code)
 {
     if (_finished)
         return;
-    if (code == 0) {
+    if (code == ResultCode::Ok) {
         Logger::Info("[LoginEvent] Game Server Login Success");
         RemoteLog(false, "Game Server Login Success", {}, true);
         if (_d.OnGameServerAccepted) {

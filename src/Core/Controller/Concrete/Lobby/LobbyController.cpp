@@ -9,6 +9,7 @@
 #include "Core/Model/Rooms/ITableFilter.h"
 #include "Core/Model/Store/StoreData.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Audio/IAudioController.h"
 #include "Core/Service/Campaign/ICampaignService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
@@ -311,7 +312,7 @@ void LobbyController::LeaveRoom(const char* reason)
 
 void LobbyController::OnLeaveRoom(std::int32_t errorCode)
 {
-    if (errorCode != 0)
+    if (errorCode != ResultCode::Ok)
         return;
     StopRefresh();
     _retryCount = 0;

@@ -3,7 +3,7 @@
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/FriendModels.h"
 #include "Core/Service/Friends/IFriendsManager.h"
@@ -21,7 +21,7 @@ AddFriendResponseCommand::AddFriendResponseCommand(const ServiceLocatorPtr& loca
 
 void AddFriendResponseCommand::ExecuteCommand(AddFriendResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         Logger::Info("Friend Request Failed");
         if (_popups)
             _popups->CreateBasicPopup(

@@ -2,7 +2,7 @@
 
 #include "Core/Model/BasicPopupModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
@@ -17,7 +17,7 @@ ApproveFriendResponseCommand::ApproveFriendResponseCommand(const ServiceLocatorP
 
 void ApproveFriendResponseCommand::ExecuteCommand(ApproveFriendResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     const std::string name = reply.Name.value_or("");
     if (IsSameUser(_user->UserId, reply.Uid)) {

@@ -106,8 +106,6 @@ struct FriendResponseEntryContainer
 /// Authenticate.
 struct AuthenticateResponse final : IResponse
 {
-    /// The refusal of a user banned for breaking the service's rules.
-    static constexpr int DsaBanErrorCode = 100;
     /// A `GameId` that names no table.
     static constexpr int NoGame = -1;
 

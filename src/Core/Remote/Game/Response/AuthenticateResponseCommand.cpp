@@ -13,7 +13,7 @@
 #include "Core/Remote/Game/Response/DurationBonusResponseCommand.h"
 #include "Core/Remote/Game/Response/FriendRoster.h"
 #include "Core/Remote/Game/Response/VuredReplies.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
@@ -27,13 +27,9 @@
 #include "Core/Utils/Constants.h"
 #include "Platform/Json/Json.h"
 
-#include <limits>
-
 namespace Quadrel::Core {
 
 namespace {
-
-constexpr int NoReplyCode = std::numeric_limits<int>::min();
 
 Gift ToProfileGift(const GiftsData& data)
 {
@@ -57,7 +53,7 @@ std::vector<Gift> ToProfileGifts(const std::vector<GiftsData>& list)
 void AuthenticateResponseCommand::ExecuteCommand(AuthenticateResponse& reply)
 {
     const auto user = RequireService<UserModel>(_locator, "the user model");
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         ApplyBan(reply);
         user->AuthFailed(reply.ErrorCode);
         return;
@@ -65,7 +61,7 @@ void AuthenticateResponseCommand::ExecuteCommand(AuthenticateResponse& reply)
     // Without the account or its level there is no user to sign in; the sign-in must still hear the outcome.
     if (!reply.Status || !reply.Experience) {
         Logger::Error("[AuthenticateResponseCommand]::ExecuteCommand the reply has no account status or level");
-        user->AuthFailed(NoReplyCode);
+        user->AuthFailed(ResultCode::Unreadable);
         return;
     }
     ApplyRooms(reply);
@@ -87,8 +83,7 @@ void AuthenticateResponseCommand::ApplyBan(const AuthenticateResponse& reply) co
     if (!reply.Status || reply.Status->StatusCode < BannedStatus)
         return;
     if (const auto ban = OptionalService<UserBannedData>(_locator))
-        ban->SetBan(reply.Status->StatusCode, reply.SuspendTillTimestamp,
-                    reply.ErrorCode == AuthenticateResponse::DsaBanErrorCode);
+        ban->SetBan(reply.Status->StatusCode, reply.SuspendTillTimestamp, reply.ErrorCode == ResultCode::DsaBan);
 }
 
 void AuthenticateResponseCommand::ApplyRooms(const AuthenticateResponse& reply) const

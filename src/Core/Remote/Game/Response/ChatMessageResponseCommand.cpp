@@ -5,7 +5,7 @@
 #include "Core/Model/Game/GameChatMessages.h"
 #include "Core/Model/Settings/SettingsModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Utils/PlayerColorUtils.h"
 #include "Core/Utils/Util.h"
@@ -21,11 +21,11 @@ ChatMessageResponseCommand::ChatMessageResponseCommand(const ServiceLocatorPtr& 
 
 void ChatMessageResponseCommand::ExecuteCommand(ChatMessageResponse& reply)
 {
-    if (reply.ErrorCode == ChatMessageResponse::ChatBannedCode) {
+    if (reply.ErrorCode == ResultCode::ChatBanned) {
         _chat->AddMessage(ChatMessageModel::CreateSystemMessage(Util::Localized("banned_info_chat_disabled")));
         return;
     }
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     const std::string senderId = std::to_string(reply.SenderUid);
     if ((_settings && !_settings->IsChatActive) || (_friends && _friends->IsBlockedUser(senderId)))

@@ -3,7 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 
 namespace Quadrel::Core {
@@ -14,7 +14,7 @@ void CreateTableResponseCommand::ExecuteCommand(CreateTableResponse& reply)
     game.ClearGameData();
     if (_rooms)
         _rooms->OnCreateTableResulted(reply.ErrorCode);
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         if (game.AmICreateTable) {
             game.AmITableOwner = false;
             game.AmICreateTable = false;

@@ -3,7 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/Game/Response/RequiredFields.h"
 #include "Core/Remote/Game/Response/TileIdChecks.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -12,7 +12,7 @@ namespace {
 /// A move that the table takes: the player's own, or one that the server made when his turn ran out.
 bool IsMoveCode(int code)
 {
-    return code == ServerError::Ok || code == ThrowTileResponse::AutoPlayCode;
+    return code == ResultCode::Ok || code == ResultCode::AutoPlay;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void DrawTileResponseCommand::ExecuteCommand(DrawTileResponse& reply)
     const int countBefore = _game->PileCount;
     _game->AmIDraw = _game->IsMyTurn();
     _game->PileCount = pileCount;
-    _game->PickTile(countBefore != pileCount, tile, from, reply.ErrorCode == ThrowTileResponse::AutoPlayCode);
+    _game->PickTile(countBefore != pileCount, tile, from, reply.ErrorCode == ResultCode::AutoPlay);
 }
 
 } // namespace Quadrel::Core

@@ -4,7 +4,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Response/RequiredFields.h"
 #include "Core/Remote/Game/Response/TileIdChecks.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Session/ISessionService.h"
@@ -20,7 +20,7 @@ GameEndResponseCommand::GameEndResponseCommand(const ServiceLocatorPtr& locator)
 
 void GameEndResponseCommand::ExecuteCommand(GameEndResponse& reply)
 {
-    reply.IsSuccess = reply.ErrorCode == ServerError::Ok;
+    reply.IsSuccess = reply.ErrorCode == ResultCode::Ok;
     if (!reply.IsSuccess) {
         _game->GameFinishError(reply.Status());
         return;

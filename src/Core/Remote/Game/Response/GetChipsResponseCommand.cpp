@@ -2,7 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -12,7 +12,7 @@ GetChipsResponseCommand::GetChipsResponseCommand(const ServiceLocatorPtr& locato
 
 void GetChipsResponseCommand::ExecuteCommand(GetChipsResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         Logger::Warn("GetChipsResponseCommand; the balance was refused with {0}; it stays as it was", reply.ErrorCode);
         return;
     }

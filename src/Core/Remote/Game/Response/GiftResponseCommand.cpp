@@ -4,7 +4,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Response/GiftAtSeat.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
@@ -25,7 +25,7 @@ GiftResponseCommand::GiftResponseCommand(const ServiceLocatorPtr& locator) :
 
 void GiftResponseCommand::ExecuteCommand(GiftResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         ShowGenericErrorPopup();
         return;
     }

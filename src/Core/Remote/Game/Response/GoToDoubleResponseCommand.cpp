@@ -1,7 +1,7 @@
 #include "Core/Remote/Game/Response/GoToDoubleResponseCommand.h"
 
 #include "Core/Model/Game/ActiveGameModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -11,7 +11,7 @@ GoToDoubleResponseCommand::GoToDoubleResponseCommand(const ServiceLocatorPtr& lo
 
 void GoToDoubleResponseCommand::ExecuteCommand(GoToDoubleResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     if (const TablePlayerPtr seat = _game->GetPlayerFromPosition(reply.Position))
         _game->PlayerGoingDouble(seat);

@@ -2,6 +2,7 @@
 
 #include "Core/Remote/Game/Response/IResponse.h"
 #include "Core/Remote/Game/Response/TableRecords.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Utils/Constants.h"
 #include "Platform/Json/Json.h"
 #include "Runtime/Enum.h"
@@ -67,9 +68,6 @@ struct DrawTileResponse final : IResponse
 /// ThrowTile: a seat discarded and the next turn begins.
 struct ThrowTileResponse final : IResponse
 {
-    /// The result code of a move that the server made for a player whose turn ran out.
-    static constexpr int AutoPlayCode = 50;
-
     // A discard that lacks the tile, the pile's count, the next seat or its seconds is refused.
     std::optional<int> Tile;
     int From = 0;
@@ -80,7 +78,7 @@ struct ThrowTileResponse final : IResponse
     std::optional<int> Timer;
     int Multiplier = 0;
 
-    bool IsAutoPlay() const { return ErrorCode == AutoPlayCode; }
+    bool IsAutoPlay() const { return ErrorCode == ResultCode::AutoPlay; }
 
     void MapJson(Platform::JsonFields& json);
 };
@@ -142,9 +140,6 @@ QUADREL_JSON_ENUM(GameEndResponse::GameEndStatus, None, {Draw, "DRAW"})
 /// ChatMessage: a line of the table chat, or the refusal of the user's own.
 struct ChatMessageResponse final : IResponse
 {
-    /// The user is barred from the chat.
-    static constexpr int ChatBannedCode = 2;
-
     std::optional<std::string> Message;
     std::int64_t SenderUid = 0;
     std::optional<std::string> SenderName;

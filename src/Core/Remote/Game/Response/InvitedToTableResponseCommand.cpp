@@ -6,7 +6,7 @@
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
@@ -26,7 +26,7 @@ void InvitedToTableResponseCommand::ExecuteCommand(InvitedToTableResponse& reply
     // Heard in every context, so that an invitation that comes while the sign-in brings up the lobby waits for it;
     // one that comes to a player at a table is not for the lobby that follows.
     const bool atTable = _user && _user->CurrentContext == ContextType::Game;
-    if (reply.ErrorCode != ServerError::Ok || atTable || (_settings && !_settings->IsInvitationActive) ||
+    if (reply.ErrorCode != ResultCode::Ok || atTable || (_settings && !_settings->IsInvitationActive) ||
         (_vured && _vured->IsActive) || (_vedozo && _vedozo->IsVedozoLobbyActive()))
         return;
     if (_friends->IsBlockedUser(std::to_string(reply.InviterUid))) {

@@ -3,7 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Response/TileIdChecks.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Rooms/IRoomsService.h"
 
@@ -40,7 +40,7 @@ void JoinGameResponseCommand::ExecuteCommand(JoinGameResponse& reply)
     ActiveGameModel& game = *_game;
     game.ClearGameData();
     const ActiveGameModel::GameMode mode = ToGameMode(reply.GameType.value_or(""));
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         if (_rooms)
             _rooms->JoinError(EnumFromCode(reply.ErrorCode, JoinTableError::Unknown),
                               std::string(Runtime::EnumName(mode)));

@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Response/LeaderboardFiller.h"
 
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 
 namespace Quadrel::Core {
@@ -13,7 +13,7 @@ LeaderboardFiller::LeaderboardFiller(const ServiceLocatorPtr& locator, Leaderboa
 void LeaderboardFiller::Fill(const IResponse& reply,
                              const std::optional<std::vector<LeaderboardResponseEntry>>& players) const
 {
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     const std::shared_ptr<LeaderboardCategory> category = _categories->GetCategory(_type);
     if (!category)

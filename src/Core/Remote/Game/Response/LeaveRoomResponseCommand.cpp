@@ -2,6 +2,7 @@
 
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/UserModel.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Session/ISessionService.h"
 
 namespace Quadrel::Core {
@@ -13,10 +14,10 @@ LeaveRoomResponseCommand::LeaveRoomResponseCommand(const ServiceLocatorPtr& loca
 
 void LeaveRoomResponseCommand::ExecuteCommand(LeaveRoomResponse& reply)
 {
-    if (reply.ErrorCode == 0 && _session)
+    if (reply.ErrorCode == ResultCode::Ok && _session)
         _session->SetLobbyBeforeGame(LobbyState::None);
     // The room's players are those of the room just left; the next look at that section asks again.
-    if (reply.ErrorCode == 0 && _leaderboards) {
+    if (reply.ErrorCode == ResultCode::Ok && _leaderboards) {
         if (const auto room = _leaderboards->GetCategory(LeaderboardType::Room))
             room->Clear();
     }

@@ -1,7 +1,7 @@
 #include "Core/Remote/Game/Response/LegalResponseCommand.h"
 
 #include "Core/Model/Legal/TosPpModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -11,7 +11,7 @@ LegalResponseCommand::LegalResponseCommand(const ServiceLocatorPtr& locator) :
 
 void LegalResponseCommand::ExecuteCommand(LegalResponse& reply)
 {
-    _legal->Confirmed(reply.ErrorCode == ServerError::Ok);
+    _legal->Confirmed(reply.ErrorCode == ResultCode::Ok);
 }
 
 } // namespace Quadrel::Core

@@ -2,7 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Level/ILevelService.h"
 
 namespace Quadrel::Core {
@@ -14,7 +14,7 @@ LevelUpResponseCommand::LevelUpResponseCommand(const ServiceLocatorPtr& locator)
 
 void LevelUpResponseCommand::ExecuteCommand(LevelUpResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     if (_game) {
         for (const TablePlayerPtr& seat : _game->GetPlayers()) {

@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Response/RemoveFriendResponseCommand.h"
 
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 
 namespace Quadrel::Core {
@@ -11,7 +11,7 @@ RemoveFriendResponseCommand::RemoveFriendResponseCommand(const ServiceLocatorPtr
 
 void RemoveFriendResponseCommand::ExecuteCommand(RemoveFriendResponse& reply)
 {
-    if (reply.ErrorCode == ServerError::Ok)
+    if (reply.ErrorCode == ResultCode::Ok)
         _friends->RemoveFriend(reply.Uid);
 }
 

@@ -3,7 +3,7 @@
 #include "Core/Model/Rooms/CurrentRoomModel.h"
 #include "Core/Model/TableInvitation/InviteTablePlayers.h"
 #include "Core/Model/TableInvitation/TableInvitationModels.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/TableInvitation/IInvitePlayersService.h"
@@ -21,7 +21,7 @@ RoomInvitableUserListUpdateResponseCommand::RoomInvitableUserListUpdateResponseC
 
 void RoomInvitableUserListUpdateResponseCommand::ExecuteCommand(RoomInvitableUserListUpdateResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     if (!reply.InvitableUsers) {
         Logger::Warn("[RoomInvitableUserListUpdateResponseCommand]::ExecuteCommand no user list; the list stays");

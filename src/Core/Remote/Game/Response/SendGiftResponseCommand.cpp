@@ -3,7 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Response/GiftAtSeat.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Friends/IFriendsManager.h"
 #include "Core/Service/Profile/GiftInfoProvider.h"
 #include "Core/Service/Profile/IGiftInfoProvider.h"
@@ -19,7 +19,7 @@ SendGiftResponseCommand::SendGiftResponseCommand(const ServiceLocatorPtr& locato
 
 void SendGiftResponseCommand::ExecuteCommand(SendGiftResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok || !reply.ReceiversUid)
+    if (reply.ErrorCode != ResultCode::Ok || !reply.ReceiversUid)
         return;
     const std::string senderId = reply.SenderUid.value_or("");
     const TablePlayerPtr sender = _game->GetPlayerFromUserId(senderId);

@@ -2,7 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Runtime/Strings.h"
 
@@ -11,7 +11,7 @@ namespace Quadrel::Core {
 void SitResponseCommand::ExecuteCommand(SitResponse& reply)
 {
     ActiveGameModel& game = *_game;
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         game.SitError(reply.ErrorCode);
         return;
     }

@@ -3,7 +3,7 @@
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Remote/Game/Response/RequiredFields.h"
 #include "Core/Remote/Game/Response/TileIdChecks.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Audio/IAudioController.h"
 
 namespace Quadrel::Core {
@@ -13,7 +13,7 @@ namespace {
 /// A move that the table takes: the player's own, or one that the server made when his turn ran out.
 bool IsMoveCode(int code)
 {
-    return code == ServerError::Ok || code == ThrowTileResponse::AutoPlayCode;
+    return code == ResultCode::Ok || code == ResultCode::AutoPlay;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Core/Remote/Game/Response/TrumpResponseCommand.h"
 
 #include "Core/Model/Game/ActiveGameModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -11,7 +11,7 @@ TrumpResponseCommand::TrumpResponseCommand(const ServiceLocatorPtr& locator) :
 
 void TrumpResponseCommand::ExecuteCommand(TrumpResponse& reply)
 {
-    if (reply.ErrorCode == ServerError::Ok)
+    if (reply.ErrorCode == ResultCode::Ok)
         _game->TrumpShowed(reply.Position);
 }
 

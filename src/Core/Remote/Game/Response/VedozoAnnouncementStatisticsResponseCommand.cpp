@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Response/VedozoAnnouncementStatisticsResponseCommand.h"
 
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -10,7 +10,7 @@ VedozoAnnouncementStatisticsResponseCommand::VedozoAnnouncementStatisticsRespons
 
 void VedozoAnnouncementStatisticsResponseCommand::ExecuteCommand(VedozoAnnouncementStatisticsResponse& reply)
 {
-    if (reply.ErrorCode == ServerError::Ok)
+    if (reply.ErrorCode == ResultCode::Ok)
         _vedozo->SetStatistics(reply.VedozoStatistics);
 }
 

@@ -1,7 +1,7 @@
 #include "Core/Remote/Game/Response/VedozoBuyOptionsResponseCommand.h"
 
 #include "Core/Remote/Game/Response/VedozoRun.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -12,7 +12,7 @@ VedozoBuyOptionsResponseCommand::VedozoBuyOptionsResponseCommand(const ServiceLo
 void VedozoBuyOptionsResponseCommand::ExecuteCommand(VedozoBuyOptionsResponse& reply)
 {
     const std::string option = reply.BoughtOption.value_or("");
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         _vedozo->BuyOptionFailed(option);
     } else if (!reply.UserData.IsNull()) {
         ApplyVedozoUserData(*_vedozo, reply.UserData);

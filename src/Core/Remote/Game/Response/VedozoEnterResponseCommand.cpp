@@ -2,7 +2,7 @@
 
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/Response/VedozoRun.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Tracking/ITrackService.h"
 
 namespace Quadrel::Core {
@@ -14,7 +14,7 @@ VedozoEnterResponseCommand::VedozoEnterResponseCommand(const ServiceLocatorPtr& 
 
 void VedozoEnterResponseCommand::ExecuteCommand(VedozoEnterResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     if (!reply.VedozoData) {
         Logger::Warn("[VedozoEnterResponseCommand]::ExecuteCommand the entry lacks the race; it is ignored");

@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Response/VedozoMatchMakeCancelCommand.h"
 
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -10,7 +10,7 @@ VedozoMatchMakeCancelCommand::VedozoMatchMakeCancelCommand(const ServiceLocatorP
 
 void VedozoMatchMakeCancelCommand::ExecuteCommand(VedozoMatchMakeCancelResponse& reply)
 {
-    if (reply.ErrorCode == ServerError::Ok)
+    if (reply.ErrorCode == ResultCode::Ok)
         _vedozo->CancelMatchMake();
 }
 

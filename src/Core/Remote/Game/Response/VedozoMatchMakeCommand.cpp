@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Response/VedozoMatchMakeCommand.h"
 
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Loading/ILoadingController.h"
 
 namespace Quadrel::Core {
@@ -12,7 +12,7 @@ VedozoMatchMakeCommand::VedozoMatchMakeCommand(const ServiceLocatorPtr& locator)
 
 void VedozoMatchMakeCommand::ExecuteCommand(VedozoMatchMakeResponse& reply)
 {
-    if (reply.ErrorCode == ServerError::Ok)
+    if (reply.ErrorCode == ResultCode::Ok)
         _vedozo->StartMatchMake();
     else if (_loading)
         _loading->Hide();

@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Response/VedozoMatchMakeResultCommand.h"
 
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -10,7 +10,7 @@ VedozoMatchMakeResultCommand::VedozoMatchMakeResultCommand(const ServiceLocatorP
 
 void VedozoMatchMakeResultCommand::ExecuteCommand(VedozoMatchMakeResultResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok) {
+    if (reply.ErrorCode != ResultCode::Ok) {
         _vedozo->CancelMatchMake();
         return;
     }

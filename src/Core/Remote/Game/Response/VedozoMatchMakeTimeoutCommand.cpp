@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Response/VedozoMatchMakeTimeoutCommand.h"
 
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -10,7 +10,7 @@ VedozoMatchMakeTimeoutCommand::VedozoMatchMakeTimeoutCommand(const ServiceLocato
 
 void VedozoMatchMakeTimeoutCommand::ExecuteCommand(VedozoMatchMakeTimeoutResponse& reply)
 {
-    if (reply.ErrorCode == ServerError::Ok)
+    if (reply.ErrorCode == ResultCode::Ok)
         _vedozo->MatchMakeTimeout();
 }
 

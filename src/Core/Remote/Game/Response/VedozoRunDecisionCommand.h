@@ -4,6 +4,7 @@
 #include "Core/Remote/Game/Response/ResponseServices.h"
 #include "Core/Remote/Game/Response/VedozoResponses.h"
 #include "Core/Remote/Game/Response/VedozoRun.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Vedozo/IVedozoService.h"
 
 namespace Quadrel::Core {
@@ -22,7 +23,7 @@ public:
 protected:
     void ExecuteCommand(TReply& reply) override
     {
-        if (reply.ErrorCode == 0)
+        if (reply.ErrorCode == ResultCode::Ok)
             ApplyVedozoUserData(*_vedozo, reply.UserData);
     }
 

@@ -1,7 +1,7 @@
 #include "Core/Remote/Game/Response/VedozoStartResponseCommand.h"
 
 #include "Core/Remote/Game/Response/VedozoRun.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -9,7 +9,7 @@ namespace {
 
 bool IsStartRefusalToShow(int code)
 {
-    using Codes = Constants::Vedozo;
+    namespace Codes = ResultCode::Vedozo;
     return code == Codes::ClosedEventError || code == Codes::NotEnoughCurrencyError ||
            code == Codes::AlreadyJoinedToEvent || code == Codes::NotEnteredToVedozoError;
 }
@@ -22,7 +22,7 @@ VedozoStartResponseCommand::VedozoStartResponseCommand(const ServiceLocatorPtr& 
 
 void VedozoStartResponseCommand::ExecuteCommand(VedozoStartResponse& reply)
 {
-    if (reply.ErrorCode == ServerError::Ok) {
+    if (reply.ErrorCode == ResultCode::Ok) {
         ApplyVedozoUserData(*_vedozo, reply.UserData);
     } else if (IsStartRefusalToShow(reply.ErrorCode)) {
         Logger::Warn("[VedozoStartResponseCommand]:: Execute Command, throne user data broken between client and "

@@ -1,7 +1,7 @@
 #include "Core/Remote/Game/Response/VedozoUserUpdatedStatusResponseCommand.h"
 
 #include "Core/Remote/Game/Response/VedozoRun.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 
 namespace Quadrel::Core {
 
@@ -11,7 +11,7 @@ VedozoUserUpdatedStatusResponseCommand::VedozoUserUpdatedStatusResponseCommand(c
 
 void VedozoUserUpdatedStatusResponseCommand::ExecuteCommand(VedozoUserUpdatedStatusResponse& reply)
 {
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     const std::optional<VedozoUser> run = ReadRun(reply.UserData, false);
     if (!run)

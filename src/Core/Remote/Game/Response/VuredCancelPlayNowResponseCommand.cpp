@@ -1,8 +1,7 @@
 #include "Core/Remote/Game/Response/VuredCancelPlayNowResponseCommand.h"
 
 #include "Core/Model/Vured/VuredModel.h"
-#include "Core/Remote/Game/Response/VuredReplies.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 
 namespace Quadrel::Core {
@@ -17,9 +16,9 @@ void VuredCancelPlayNowResponseCommand::ExecuteCommand(VuredCancelPlayNowRespons
     _vured->IsMatchmaking.SetValue(false);
     if (!_popups)
         return;
-    if (reply.ErrorCode == VuredRefusals::GenericErrorCode)
+    if (reply.ErrorCode == ResultCode::Vured::GenericError)
         _popups->ShowGenericErrorPopup();
-    else if (reply.ErrorCode == VuredRefusals::WindowEndedCode)
+    else if (reply.ErrorCode == ResultCode::Vured::ClosedEventError)
         _popups->ShowVuredEndInfoPopup();
 }
 

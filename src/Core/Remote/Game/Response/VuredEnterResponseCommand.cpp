@@ -3,7 +3,7 @@
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
 #include "Core/Remote/Game/Response/VuredReplies.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 
@@ -17,7 +17,7 @@ VuredEnterResponseCommand::VuredEnterResponseCommand(const ServiceLocatorPtr& lo
 
 void VuredEnterResponseCommand::ExecuteCommand(VuredEnterResponse& reply)
 {
-    if (reply.ErrorCode >= VuredRefusals::EnterErrorFirst && reply.ErrorCode <= VuredRefusals::EnterErrorLast) {
+    if (reply.ErrorCode == ResultCode::Vured::GenericError || reply.ErrorCode == ResultCode::Vured::ClosedEventError) {
         if (_popups)
             _popups->ShowEnterErrorPopup(reply.ErrorCode);
         return;

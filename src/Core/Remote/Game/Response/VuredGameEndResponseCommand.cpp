@@ -2,7 +2,7 @@
 
 #include "Core/Model/Game/ActiveGameModel.h"
 #include "Core/Model/UserModel.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/Session/ISessionService.h"
@@ -20,7 +20,7 @@ VuredGameEndResponseCommand::VuredGameEndResponseCommand(const ServiceLocatorPtr
 
 void VuredGameEndResponseCommand::ExecuteCommand(VuredGameEndResponse& reply)
 {
-    reply.IsSuccess = reply.ErrorCode == ServerError::Ok;
+    reply.IsSuccess = reply.ErrorCode == ResultCode::Ok;
     if (!reply.IsSuccess)
         return;
     if (_session)

@@ -3,8 +3,7 @@
 #include "Core/Logging/Logger.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Model/Vured/VuredModel.h"
-#include "Core/Remote/Game/Response/VuredReplies.h"
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Vured/IVuredPopupService.h"
 
 namespace Quadrel::Core {
@@ -16,22 +15,22 @@ VuredPlayNowResponseCommand::VuredPlayNowResponseCommand(const ServiceLocatorPtr
 
 void VuredPlayNowResponseCommand::ExecuteCommand(VuredPlayNowResponse& reply)
 {
-    _vured->IsMatchmaking.SetValue(reply.ErrorCode == ServerError::Ok);
+    _vured->IsMatchmaking.SetValue(reply.ErrorCode == ResultCode::Ok);
     switch (reply.ErrorCode) {
-    case ServerError::Ok: Logger::Info("Vured Play Now Response Success"); return;
-    case VuredRefusals::OutOfChipsCode:
+    case ResultCode::Ok: Logger::Info("Vured Play Now Response Success"); return;
+    case ResultCode::Vured::OutOfChipsError:
         Logger::Warn("[VuredPlayNowResponseCommand]:: Execute Command, Out Of Chips Error, we do not send request "
                      "without enough chips, so chip data sync is broken between client and backend.");
         [[fallthrough]];
-    case VuredRefusals::GenericErrorCode:
+    case ResultCode::Vured::GenericError:
         if (_popups)
             _popups->ShowGenericErrorPopup();
         return;
-    case VuredRefusals::WindowEndedCode:
+    case ResultCode::Vured::ClosedEventError:
         if (_popups)
             _popups->ShowVuredEndInfoPopup();
         return;
-    case VuredRefusals::ClosedTableCode:
+    case ResultCode::Vured::ClosedTableError:
         if (_popups)
             _popups->ShowClosedTablePopup();
         return;

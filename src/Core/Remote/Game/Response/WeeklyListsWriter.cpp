@@ -1,6 +1,6 @@
 #include "Core/Remote/Game/Response/WeeklyListsWriter.h"
 
-#include "Core/Remote/PingResponse.h"
+#include "Core/Remote/Game/ResultCode.h"
 #include "Core/Service/Facebook/IFacebookService.h"
 
 namespace Quadrel::Core {
@@ -23,7 +23,7 @@ WeeklyListsWriter::WeeklyListsWriter(std::shared_ptr<WeeklyTop25Model> model,
 
 void WeeklyListsWriter::Write(WeeklyTop25Response& reply) const
 {
-    if (reply.ErrorCode != ServerError::Ok)
+    if (reply.ErrorCode != ResultCode::Ok)
         return;
     auto& lists = reply.Leaderboards;
     if (!lists || !lists->Tournament || !lists->Chip || !lists->Safe) {
