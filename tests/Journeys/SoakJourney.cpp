@@ -9,6 +9,7 @@
 #include "Core/Service/Loading/ILoadingController.h"
 #include "Core/Service/Popup/IBasicPopupManager.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
+#include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/BasicPlayerRackView.h"
 #include "Core/View/Concrete/Game/PoolView.h"
 #include "Core/View/Concrete/Game/StackView.h"
@@ -163,6 +164,8 @@ enum class Sabotage {
     TurnNeverOpens,
     /// Every numbered tile is drawn with a number one higher than its identifier means: a 13 shows 14.
     FacesOneHigher,
+    /// The rack shows each of its tiles by its back, unmarked, as it should show the wild tile alone, and marked.
+    RackFaceDown,
 };
 
 /// Counts by name, printed in name order.
@@ -572,7 +575,9 @@ protected:
 
     /// The face check: every tile drawn on the table, in the rack, on the discard stacks, as the indicator and in
     /// the pile, shows the face that its identifier means under the hand's indicator: its number in its colour's
-    /// ink, the false wild tile's star, and on the back of a tile the wild tile's mark exactly when it is wild.
+    /// ink, the false wild tile's star, and on the back of a tile the wild tile's mark exactly when it is wild. The
+    /// player's own rack shows each of his tiles by its face, but for the wild tile, which it keeps on its marked
+    /// back (the player never turns it here).
     bool FacesAsMeant(const std::string& what)
     {
         const auto* table = PlayerTable();
@@ -590,8 +595,12 @@ protected:
             const bool star = item->property("fakeJoker").toBool();
             const int number = item->property("number").toInt();
             const QColor ink = item->property("ink").value<QColor>();
+            const bool inRack = dynamic_cast<const Quadrel::Core::BasicPlayerRackView*>(view->GetContainer());
             std::string wrong;
-            if (back) {
+            if (inRack && (meant.Numbered || meant.FalseWild) && back != WildUnder(id, indicator)) {
+                wrong = back ? "its back in the rack, where it is no wild tile and shows its face"
+                             : "its face in the rack, where it is the wild tile and shows its marked back";
+            } else if (back) {
                 if (wild != WildUnder(id, indicator))
                     wrong = wild ? "the wild tile's mark on its back" : "a plain back where it is wild";
             } else if (meant.FalseWild) {
@@ -1443,8 +1452,9 @@ protected:
         ComeBack(uid, "no reconnection");
     }
 
-    /// Sends the player a frame longer than any message may be: the game must drop that connection, read nothing
-    /// more of it, and come back on a new one to the same seat with the same rack.
+    /// Sends the player a frame longer than any message may be: the game must drop that connection and read nothing
+    /// more of it, ask the player, as after any lost connection, whether to connect again, and on his answer come
+    /// back on a new connection to the same seat with the same rack.
     void BreakByAnOversizeFrame()
     {
         const auto uid = PlayerUid();
@@ -1453,6 +1463,14 @@ protected:
         Step("an oversize frame");
         if (!WaitUntil([&] { return PlayerUid() != uid; }, ReconnectedWithin)) {
             Fail("the connection that brought an oversize frame was kept");
+            return;
+        }
+        // The player presses nothing until the game asks: the connection comes back when he answers, as after any
+        // lost connection, and a game that dropped it and said nothing would leave him at a table that never moves.
+        const std::string question = Quadrel::Core::Util::Localized("disconnected");
+        if (!WaitUntil([&] { return ShownWhere("rightButton", "messageLabel", question) != nullptr; },
+                       ReconnectedWithin)) {
+            Fail("after an oversize frame the game did not ask whether to connect again");
             return;
         }
         ComeBack(uid, "no reconnection after an oversize frame");
@@ -1555,6 +1573,14 @@ protected:
                     if (QQuickItem* item = pool->Root();
                         item && game && game->Trump() >= 0 && game->Trump() < Quadrel::Core::Tile::FirstFakeJokerId)
                         item->setProperty("indicatorNumber", Quadrel::Core::Tile(game->Trump()).Index() + 1);
+            });
+            break;
+        case Sabotage::RackFaceDown:
+            WatchFrames([] {
+                for (auto* view : Platform::Scene::Current().FindAll<TileView>())
+                    if (QQuickItem* item = view->GetTile() ? view->Root() : nullptr;
+                        item && dynamic_cast<const Quadrel::Core::BasicPlayerRackView*>(view->GetContainer()))
+                        item->setProperty("back", true);
             });
             break;
         case Sabotage::NoReconnection: {
@@ -1921,7 +1947,8 @@ INSTANTIATE_TEST_SUITE_P(Planted, SoakVerdicts,
                                          std::pair(Sabotage::LateDeal, "after the deal: the rack on screen"),
                                          std::pair(Sabotage::NoReconnection, "no reconnection"),
                                          std::pair(Sabotage::TurnNeverOpens, "ended with no move of his accepted"),
-                                         std::pair(Sabotage::FacesOneHigher, "is drawn with")),
+                                         std::pair(Sabotage::FacesOneHigher, "is drawn with"),
+                                         std::pair(Sabotage::RackFaceDown, "is drawn with its back in the rack")),
                          [](const auto& info) {
                              switch (info.param.first) {
                              case Sabotage::OverlayLeft: return "AnOverlayLeftForGood";
@@ -1930,6 +1957,7 @@ INSTANTIATE_TEST_SUITE_P(Planted, SoakVerdicts,
                              case Sabotage::NoReconnection: return "NoReconnection";
                              case Sabotage::TurnNeverOpens: return "ATurnThatNeverOpens";
                              case Sabotage::FacesOneHigher: return "TilesDrawnOneHigher";
+                             case Sabotage::RackFaceDown: return "ARackShowingItsTilesFaceDown";
                              default: return "None";
                              }
                          });
