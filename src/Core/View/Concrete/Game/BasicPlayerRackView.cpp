@@ -553,7 +553,7 @@ void BasicPlayerRackView::OnTileEndDrag(TileView& view, Vector3 position, TileVi
     const bool drawnNow = dynamic_cast<PoolView*>(TileViewContainer::At(dragStartPosition.XY())) != nullptr;
     auto* stack = dynamic_cast<TileViewContainer*>(GetStack().get());
     if (container == this || !rack) {
-        TryToRelocateTileViews(pressed, false);
+        TryToRelocateTileViews(pressed, false, drawnNow);
     } else if (container && container == stack && single && !faceDown) {
         TryToPushTileViewToStack(pressed, false);
     } else if (dynamic_cast<BasicPlayerStackView*>(container)) {
@@ -567,7 +567,9 @@ void BasicPlayerRackView::OnTileEndDrag(TileView& view, Vector3 position, TileVi
         rack->TryFinishGame(view.GetTile());
         TryToRelocateTileViews(pressed, true);
     } else if (dynamic_cast<PoolView*>(container) && (faceDown || drawnNow)) {
-        TryToRelocateTileViews(pressed, false);
+        // Let go over the pile, the drawn tile keeps the cell that the draw gave it, even once the server has named
+        // it: the cell nearest to the pile would push the player's sets aside.
+        TryToRelocateTileViews(pressed, true);
     } else {
         AnimateBack(_movingTileViews);
     }
@@ -603,13 +605,13 @@ void BasicPlayerRackView::TryToPushTileViewToStack(const std::shared_ptr<TileVie
         AnimateBack({view});
 }
 
-void BasicPlayerRackView::TryToRelocateTileViews(const std::shared_ptr<TileView>& view, bool isFromStack)
+void BasicPlayerRackView::TryToRelocateTileViews(const std::shared_ptr<TileView>& view, bool isFromStack, bool drawnNow)
 {
     const auto rack = PlayerRack();
     if (!rack)
         return;
     if (_movingTileViews.size() <= 1) {
-        RelocateView(view, isFromStack);
+        RelocateView(view, isFromStack, drawnNow);
         return;
     }
     if (const auto set = rack->TryToGetSet(view->GetTile())) {
@@ -620,7 +622,7 @@ void BasicPlayerRackView::TryToRelocateTileViews(const std::shared_ptr<TileView>
     }
 }
 
-void BasicPlayerRackView::RelocateView(const std::shared_ptr<TileView>& view, bool isFromStack)
+void BasicPlayerRackView::RelocateView(const std::shared_ptr<TileView>& view, bool isFromStack, bool drawnNow)
 {
     const auto current = GetItemIndex(*view);
     if (!current)
@@ -628,7 +630,9 @@ void BasicPlayerRackView::RelocateView(const std::shared_ptr<TileView>& view, bo
     const Index2D nearest = GetNearestIndex(view->GetNode().LocalPosition());
     Logger::Info("BasicPlayerRackView.RelocateView; prevIndex: " + current->ToString() +
                  " :: nextIndex: " + nearest.ToString());
-    const bool faceDown = view->GetTile()->Id() == Tile::PooledTileId;
+    // A face-down tile stays in its cell, except on the drag that draws it: the player lets it go where he wants it,
+    // and the server's name for it later takes that very cell.
+    const bool faceDown = view->GetTile()->Id() == Tile::PooledTileId && !drawnNow;
     RelocateViewAt(view, faceDown || isFromStack ? *current : nearest);
 }
 

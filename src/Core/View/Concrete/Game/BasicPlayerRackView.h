@@ -112,8 +112,9 @@ private:
     std::optional<Index2D> GetItemIndex(const TileView& view);
     void StopTileAnimationIfExist(const TileView& view, bool complete);
     void TryToPushTileViewToStack(const std::shared_ptr<TileView>& view, bool doubleClick);
-    void TryToRelocateTileViews(const std::shared_ptr<TileView>& view, bool isFromStack);
-    void RelocateView(const std::shared_ptr<TileView>& view, bool isFromStack);
+    /// `isFromStack` keeps a single tile in its cell; `drawnNow` says that the drag drew the tile off the pile.
+    void TryToRelocateTileViews(const std::shared_ptr<TileView>& view, bool isFromStack, bool drawnNow = false);
+    void RelocateView(const std::shared_ptr<TileView>& view, bool isFromStack, bool drawnNow);
     void RelocateViewAt(const std::shared_ptr<TileView>& view, Index2D cell);
     bool TryToMoveAsSet(TileView& view);
     void OnSortEvent(TarvoSorter::SortType sortType);

@@ -66,7 +66,7 @@ protected:
         Locator->Add(Model);
         Locator->Add(InfoBar);
         Locator->Add(New<UserModel>());
-        Locator->Add<IPrefs>(New<MemoryPrefs>());
+        Locator->Add<IPrefs>(Prefs);
         Locator->Add<IRequestService>(Requests);
         Locator->Add(Turns);
         Model->GameType = mode;
@@ -195,6 +195,7 @@ protected:
     std::shared_ptr<ActiveGameModel> Model = New<ActiveGameModel>();
     std::shared_ptr<TableTurns> Turns = New<TableTurns>(Model);
     std::shared_ptr<InfoBarModel> InfoBar = New<InfoBarModel>();
+    std::shared_ptr<MemoryPrefs> Prefs = New<MemoryPrefs>();
     std::shared_ptr<TableRequestRecorder> Requests = New<TableRequestRecorder>();
     std::shared_ptr<VuredTileHelper> VuredTiles;
     std::shared_ptr<TilePool> Pool;

@@ -2,6 +2,7 @@
 
 #include "Core/Controller/Concrete/Vured/IVuredAnimationManager.h"
 #include "Core/Controller/Concrete/Vured/VuredAnimationManager.h"
+#include "Core/Preferences/PrefValue.h"
 #include "Core/Remote/Game/MessageId.h"
 #include "Core/Remote/Game/Response/DrawTileResponseCommand.h"
 #include "Core/Remote/Game/Response/ThrowTileResponseCommand.h"
@@ -18,6 +19,7 @@
 #include "Support/MessageText.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -81,42 +83,196 @@ TEST_F(TableBoardViewTest, APressOnTheTileJustDrawnIsNoDoubleClickWithTheDrawing
     EXPECT_THAT(Requests->Log, ElementsAre("draw 1", "throw 33"));
 }
 
+struct LaidTile
+{
+    int Id, Column, Row;
+};
+
+/// Fourteen tiles in sets with one-cell gaps between them; the first cell apart from every set is (4, 1).
+constexpr LaidTile SetsWithGaps[] = {{0, 0, 0},   {1, 1, 0},  {2, 2, 0},  {3, 3, 0},  {13, 5, 0},
+                                     {14, 6, 0},  {15, 7, 0}, {16, 8, 0}, {5, 10, 0}, {18, 11, 0},
+                                     {31, 12, 0}, {26, 0, 1}, {27, 1, 1}, {29, 2, 1}};
+constexpr Index2D FirstCellApart{4, 1};
+
+/// The player holds `SetsWithGaps`, and it is his turn to draw.
+class DrawIntoLaidRackTest : public TableBoardViewTest
+{
+protected:
+    void DealLaidOut()
+    {
+        Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+        RackList laid(RackList::RackColumnCount, RackList::RackRowCount);
+        for (const LaidTile& cell : SetsWithGaps)
+            laid(cell.Column, cell.Row) = Rack->Grid().Find([&](const Tile& tile) { return tile.Id() == cell.Id; });
+        Rack->ApplySort(laid);
+        RackView()->RefreshPositionsByIndex();
+        Rack->OnTurnEnded();
+        Rack->OnTurnStarted();
+        Model->ThrowTile(50, 0, false, 30);
+        Settle();
+        const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+        ASSERT_TRUE(pileView && pileView->TopTileView());
+        PileTop = ScreenOf(*pileView->TopTileView());
+    }
+    /// The server names the tile drawn from the pile.
+    void ReplyToTheDraw()
+    {
+        Model->PileCount -= 1;
+        Model->PickTile(true, Drawn, 1, false);
+    }
+    Vector3 WorldOfCell(Index2D cell) const
+    {
+        const Node* parent = RackView()->GetNode().Parent();
+        const Vector3 local = RackView()->CellPosition(cell);
+        return parent ? parent->TransformPoint(local) : local;
+    }
+    /// Drags the pile's top tile to the cell in steps, as a finger would; `midway` runs halfway there.
+    void DragFromThePileTo(Index2D cell, const std::function<void()>& midway = {})
+    {
+        const Vector2 target = ScreenOf(WorldOfCell(cell));
+        constexpr int Steps = 8;
+        World().Pointer().Press(PileTop);
+        Step();
+        for (int step = 1; step <= Steps; ++step) {
+            World().Pointer().Move(PileTop + (target - PileTop) * (static_cast<float>(step) / Steps));
+            Step();
+            if (step == Steps / 2 && midway)
+                midway();
+        }
+        World().Pointer().Release(target);
+        Step();
+    }
+    /// Every tile but the drawn one is still in its own cell, or in the one given for it.
+    void ExpectTheSetsUntouched(std::initializer_list<LaidTile> pushed = {}) const
+    {
+        for (LaidTile cell : SetsWithGaps) {
+            for (const LaidTile& moved : pushed)
+                if (moved.Id == cell.Id)
+                    cell = moved;
+            EXPECT_EQ(CellOf(cell.Id), (Index2D{cell.Column, cell.Row})) << "tile " << cell.Id << " is elsewhere";
+        }
+    }
+
+    static constexpr int Drawn = 33;
+    Vector2 PileTop;
+};
+
 // A tile drawn by a press on the pile glides to a cell apart from the player's sets, not into the first empty cell,
 // which here is the gap between two of them: the two would then read as one set.
-TEST_F(TableBoardViewTest, ATileDrawnByAPressLandsApartFromThePlayersSets)
+TEST_F(DrawIntoLaidRackTest, ATileDrawnByAPressLandsApartFromThePlayersSets)
 {
-    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
-    struct Cell
-    {
-        int Id, Column, Row;
-    };
-    const Cell cells[] = {{0, 0, 0},  {1, 1, 0},  {2, 2, 0},   {3, 3, 0},   {13, 5, 0}, {14, 6, 0}, {15, 7, 0},
-                          {16, 8, 0}, {5, 10, 0}, {18, 11, 0}, {31, 12, 0}, {26, 0, 1}, {27, 1, 1}, {29, 2, 1}};
-    RackList laid(RackList::RackColumnCount, RackList::RackRowCount);
-    for (const Cell& cell : cells)
-        laid(cell.Column, cell.Row) = Rack->Grid().Find([&](const Tile& tile) { return tile.Id() == cell.Id; });
-    Rack->ApplySort(laid);
-    RackView()->RefreshPositionsByIndex();
-    Rack->OnTurnEnded();
-    Rack->OnTurnStarted();
-    Model->ThrowTile(50, 0, false, 30);
-    Settle();
-    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
-    ASSERT_TRUE(pileView && pileView->TopTileView());
-    Tap(ScreenOf(*pileView->TopTileView()));
-    Model->PileCount -= 1;
-    Model->PickTile(true, 33, 1, false);
+    DealLaidOut();
+    Tap(PileTop);
+    ReplyToTheDraw();
     Settle(40);
-    ASSERT_TRUE(ViewOfTile(33));
-    EXPECT_EQ(CellOf(33), (Index2D{4, 1}));
-    const Vector3 drawn = ViewOfTile(33)->GetNode().Position();
+    ASSERT_TRUE(ViewOfTile(Drawn));
+    EXPECT_EQ(CellOf(Drawn), FirstCellApart);
+    const Vector3 drawn = ViewOfTile(Drawn)->GetNode().Position();
     const float cellWidth = ViewOfTile(1)->GetNode().Position().X - ViewOfTile(0)->GetNode().Position().X;
     ASSERT_GT(cellWidth, 0);
-    for (const Cell& cell : cells) {
+    for (const LaidTile& cell : SetsWithGaps) {
         const Vector3 at = ViewOfTile(cell.Id)->GetNode().Position();
         if (std::abs(at.Y - drawn.Y) < cellWidth / 2)
             EXPECT_GT(std::abs(at.X - drawn.X), 1.5f * cellWidth) << "the drawn tile touches tile " << cell.Id;
     }
+}
+
+// The server may name the tile before the finger that pressed the pile is lifted: the press is still a draw, not a
+// drop over the pile into the cell nearest to it, which would push a set aside.
+TEST_F(DrawIntoLaidRackTest, APressOnThePileNamedBeforeItsReleaseStillLandsApartFromTheSets)
+{
+    DealLaidOut();
+    World().Pointer().Press(PileTop);
+    Step();
+    ReplyToTheDraw();
+    Step();
+    World().Pointer().Release(PileTop);
+    Settle(40);
+    ASSERT_TRUE(ViewOfTile(Drawn));
+    EXPECT_EQ(CellOf(Drawn), FirstCellApart);
+    ExpectTheSetsUntouched();
+}
+
+/// Where the tile dragged off the pile is let go, and when the server names it.
+struct DropCase
+{
+    const char* Name;
+    Index2D Cell;
+    enum class Reply { DuringTheDrag, OnTheRelease, AfterItLanded } When;
+};
+
+void PrintTo(const DropCase& drop, std::ostream* out)
+{
+    *out << drop.Name;
+}
+
+class DragFromThePileTest : public DrawIntoLaidRackTest, public testing::WithParamInterface<DropCase>
+{};
+
+// A tile dragged off the pile lands in the empty cell where it is let go, whether the server names it before the
+// drop, at once after it or once it has landed, and not in the cell apart that it held while it was being dragged.
+// The layout kept for a reconnection holds it there under its name.
+TEST_P(DragFromThePileTest, TheDrawnTileLandsInTheEmptyCellWhereItIsLetGo)
+{
+    const DropCase& drop = GetParam();
+    DealLaidOut();
+    DragFromThePileTo(drop.Cell, [&] {
+        if (drop.When == DropCase::Reply::DuringTheDrag)
+            ReplyToTheDraw();
+    });
+    if (drop.When == DropCase::Reply::OnTheRelease)
+        ReplyToTheDraw();
+    Settle(40);
+    if (drop.When == DropCase::Reply::AfterItLanded)
+        ReplyToTheDraw();
+    Settle(40);
+
+    ASSERT_TRUE(ViewOfTile(Drawn));
+    EXPECT_FALSE(ViewOfTile(Tile::PooledTileId));
+    EXPECT_EQ(CellOf(Drawn), drop.Cell);
+    EXPECT_LT(Vector3::Distance(ViewOfTile(Drawn)->GetNode().Position(), WorldOfCell(drop.Cell)), 0.01f)
+        << "the tile is drawn away from its cell";
+    ExpectTheSetsUntouched();
+    const auto saved = Prefs->GetData("G0U10", RackLayoutMap{});
+    ASSERT_TRUE(saved.contains(Drawn));
+    EXPECT_EQ(saved.at(Drawn), std::pair(drop.Cell.ColumnIndex, drop.Cell.RowIndex));
+    EXPECT_FALSE(saved.contains(Tile::PooledTileId));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DropsAndReplies, DragFromThePileTest,
+    testing::Values(DropCase{"FarBottomNamedWhileDragged", {9, 1}, DropCase::Reply::DuringTheDrag},
+                    DropCase{"FarBottomNamedOnRelease", {9, 1}, DropCase::Reply::OnTheRelease},
+                    DropCase{"FarBottomNamedAfterLanding", {9, 1}, DropCase::Reply::AfterItLanded},
+                    DropCase{"NextToASetNamedOnRelease", {3, 1}, DropCase::Reply::OnTheRelease},
+                    DropCase{"NextToASetNamedAfterLanding", {3, 1}, DropCase::Reply::AfterItLanded},
+                    DropCase{"TopRowGapNamedAfterLanding", {9, 0}, DropCase::Reply::AfterItLanded}),
+    [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.Name); });
+
+// Let go on an occupied cell before the server names it, the drawn tile takes that cell and pushes its neighbours
+// towards the nearest gap, as any tile dropped there would.
+TEST_F(DrawIntoLaidRackTest, ATileDrawnOntoAnOccupiedCellPushesItsNeighboursAside)
+{
+    DealLaidOut();
+    DragFromThePileTo({1, 1});
+    Settle(40);
+    ReplyToTheDraw();
+    Settle(40);
+    EXPECT_EQ(CellOf(Drawn), (Index2D{1, 1}));
+    ExpectTheSetsUntouched({{27, 2, 1}, {29, 3, 1}});
+}
+
+// Only the drag that draws the tile places it unnamed: picked up again in the rack, a face-down tile goes back.
+TEST_F(DrawIntoLaidRackTest, AFaceDownTileMovedAgainInTheRackGoesBackToItsCell)
+{
+    DealLaidOut();
+    DragFromThePileTo({9, 1});
+    Settle(40);
+    ASSERT_EQ(CellOf(Tile::PooledTileId), (Index2D{9, 1}));
+    AdvanceSeconds(1);
+    Drag(ScreenOf(*ViewOfTile(Tile::PooledTileId)), ScreenOf(WorldOfCell({6, 1})));
+    EXPECT_EQ(CellOf(Tile::PooledTileId), (Index2D{9, 1}));
+    EXPECT_LT(Vector3::Distance(ViewOfTile(Tile::PooledTileId)->GetNode().Position(), WorldOfCell({9, 1})), 0.01f);
 }
 
 TEST_F(TableBoardViewTest, TappingThePileBesideItsTopTileTellsWhyNoTileMayBeDrawn)
