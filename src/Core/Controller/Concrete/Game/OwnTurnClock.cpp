@@ -39,7 +39,7 @@ void OwnTurnClock::Started(Handle<IPlayerRackView> view, Runtime::TimeSpan left)
 {
     Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
     _view = std::move(view);
-    _ranOut = _ranOut == RunOut::ThisTurn ? RunOut::LastTurn : RunOut::No;
+    _ranOut = _ranOut == RunOut::ThisTurn || _ranOut == RunOut::Passed ? RunOut::LastTurn : RunOut::No;
     _time->Start(left);
     // The word of a tile thrown at the last turn stands its full time even when the turn comes back quickly; the
     // countdown takes its place should it come first.
@@ -75,6 +75,20 @@ void OwnTurnClock::Clear()
     _time->Stop();
     _ranOut = RunOut::No;
     Show({}, false);
+}
+
+void OwnTurnClock::OtherTurnStarted()
+{
+    // From now on a press is refused as out of turn: the time-out is old news.
+    if (_ranOut == RunOut::ThisTurn)
+        _ranOut = RunOut::Passed;
+}
+
+void OwnTurnClock::Drew()
+{
+    // Once he has drawn, a refused discard is no longer the one the time-out explains.
+    if (_ranOut == RunOut::LastTurn)
+        _ranOut = RunOut::No;
 }
 
 void OwnTurnClock::Tick()

@@ -14,8 +14,9 @@ namespace Quadrel::Core {
 
 /// The player's own turn clock, told where he looks: on his rack. In the last seconds of his turn a countdown stands
 /// over the rack; when the time runs out and the server throws a tile for him, the rack says so and names the tile.
-/// It also remembers the time-out for the rack's refusals: until his next turn begins a refused press says that his
-/// time ran out, and in that next turn a discard pressed before he draws says that the server played the turn before.
+/// It also remembers the time-out for the rack's refusals: until the next player's turn begins a refused press says
+/// that his time ran out, and in his own next turn a discard pressed before he draws says that the server played the
+/// turn before.
 class OwnTurnClock final : public virtual Runtime::Object
 {
 public:
@@ -37,16 +38,21 @@ public:
     void RanOut(Handle<IPlayerRackView> view, const Tile& thrown);
     /// The hand is over, or the rack starts afresh: nothing stands over it and no time has run out.
     void Clear();
-    /// His time ran out, and no turn of his has begun since.
+    /// Another player's turn began.
+    void OtherTurnStarted();
+    /// The player took a tile in his turn.
+    void Drew();
+    /// His time ran out, and no other turn has begun since.
     bool HasRunOut() const { return _ranOut == RunOut::ThisTurn; }
-    /// The turn that he plays now follows one of his that ran out.
+    /// The turn that he plays now follows one of his that ran out, and he has not drawn in it yet.
     bool RanOutLastTurn() const { return _ranOut == RunOut::LastTurn; }
 
     /// How a tile is named to the player: "red 7", or the star tile.
     static std::string TileName(const Tile& tile);
 
 private:
-    enum class RunOut { No, ThisTurn, LastTurn };
+    /// `Passed`: his turn ran out and another player's has begun since.
+    enum class RunOut { No, ThisTurn, Passed, LastTurn };
 
     void Tick();
     void Show(const std::string& text, bool urgent);

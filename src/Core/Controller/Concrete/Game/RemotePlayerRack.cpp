@@ -155,6 +155,8 @@ void RemotePlayerRack::OnTurnClockStarted(int seat, int timer, TimeSpan late)
     if (IsOwnSeat(seat))
         TurnClock->Started(PlayerRackView(),
                            TimeSpan::FromSeconds(BasicGameProfileController::TurnSeconds(timer)) - late);
+    else
+        TurnClock->OtherTurnStarted();
 }
 
 void RemotePlayerRack::OnGameEnd()

@@ -10,6 +10,7 @@
 #include "Core/Controller/Concrete/Game/StackPile.h"
 #include "Core/Controller/Concrete/Game/TableBoard.h"
 #include "Core/Controller/Concrete/Game/TableRequestRecorder.h"
+#include "Core/Controller/Concrete/Game/TableTurns.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Game/ActiveGameModel.h"
@@ -764,8 +765,25 @@ TEST_F(TableBoardTest, TheOwnTurnCountsDownOverTheRackAndGoesWhenThePlayerDiscar
     EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
 }
 
+namespace {
+
+/// A discard's glide onto its stack, which ends when the test lands it.
+class Glide final : public QueueableEvent<>
+{
+public:
+    void Execute() override {}
+    void Land() { OnEventCompleted(); }
+};
+
+} // namespace
+
 TEST_F(TableBoardTest, ATurnThatRunsOutNamesTheTileThrownForThePlayerAndALatePressSaysTheTimeRanOut)
 {
+    // The table's turns, whose next one begins when the thrown tile has glided onto its stack.
+    const auto turns = New<TableTurns>(Model);
+    MasterBound->Add(turns);
+    const auto glide = New<Glide>();
+    Model->OnThrowTile.AddForEventLifetime([&] { turns->Track(glide, {}); });
     Deal(FifteenTiles);
     AdvanceSeconds(25);
     EXPECT_EQ(RackView()->Notice, Util::Localized("turn_time_up"));
@@ -783,6 +801,11 @@ TEST_F(TableBoardTest, ATurnThatRunsOutNamesTheTileThrownForThePlayerAndALatePre
                              : Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
         EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_time_ran_out")) << discard;
     }
+    // Once the next player's turn has begun, a press is out of turn like any other.
+    glide->Land();
+    ASSERT_FALSE(turns->IsWaiting());
+    EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
 
     // The turn comes back before the word has stood its time: it stays, and a discard pressed before drawing says
     // that the server played the turn before.
@@ -795,6 +818,13 @@ TEST_F(TableBoardTest, ATurnThatRunsOutNamesTheTileThrownForThePlayerAndALatePre
     EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_last_turn_ran_out"));
     AdvanceSeconds(OwnTurnClock::RanOutShown.TotalSeconds());
     EXPECT_EQ(RackView()->Notice, "") << "the word of the thrown tile stayed";
+
+    // Once he has drawn, that is old news: a tile from the left stack given back asks for a draw as always.
+    const TilePtr taken = OwnStack->Peek();
+    ASSERT_TRUE(taken && OwnStack->TryToPush(taken));
+    ASSERT_TRUE(PlayerRack->TryToPullTile(taken));
+    EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
+    EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_pick_tile"));
 
     // A turn played in time forgets the time-out.
     ASSERT_TRUE(Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
