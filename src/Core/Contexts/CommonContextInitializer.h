@@ -33,7 +33,8 @@ struct SceneServices
 };
 
 /// The composition root: creates every shared service and model once and registers it in the master context. The
-/// order is a dependency order: a constructor that looks something up finds it registered above.
+/// order is a dependency order: a constructor that looks something up finds it registered above. Each feature's
+/// registrations are in a file of its own under `Contexts/Registrations`, named after the feature.
 class CommonContextInitializer
 {
 public:
@@ -65,32 +66,12 @@ public:
     UsPrivacyOf(const std::shared_ptr<IContextInitializer::Locator>& common);
 
 private:
-    void RegisterFoundations(IContextInitializer::Locator& common);
+    // The start-up's four rounds, each a list of the features' registrations (Registrations/Registrations.h) in
+    // their order.
     void RegisterModels(IContextInitializer::Locator& common);
-    /// The store purchases, built over the models just registered.
-    static void RegisterBilling(IContextInitializer::Locator& common);
     void RegisterPresentation(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterPlatformAndAccount(const std::shared_ptr<IContextInitializer::Locator>& common);
-    /// The login service over the sign-in chain, once everything the chain uses is registered.
-    static void RegisterEmailSignIn(IContextInitializer::Locator& common);
-    static void RegisterLogin(const std::shared_ptr<IContextInitializer::Locator>& common);
-    /// The fetches that run beside the connection after each web login.
-    static std::vector<LoginEvent::Fetch> LoginFetches(const std::shared_ptr<IContextInitializer::Locator>& common);
     void RegisterFeatures(const std::shared_ptr<IContextInitializer::Locator>& common);
-    /// The ad service with the ads SDK's consent set-up, and the interstitial rules over it.
-    static void RegisterAds(const std::shared_ptr<IContextInitializer::Locator>& common);
-    static void RegisterOfferWall(const std::shared_ptr<IContextInitializer::Locator>& common);
-    /// The Vured mode's model, tile rules and schedule, which the sign-in fills.
-    static void RegisterVured(IContextInitializer::Locator& common);
-    /// The chest's manager, which makes the chest of each table.
-    static void RegisterTimeBonus(const std::shared_ptr<IContextInitializer::Locator>& common);
-    /// The experiment service, and the features that take their settings from its answers.
-    static void RegisterExperiments(const std::shared_ptr<IContextInitializer::Locator>& common);
-    /// The privacy state, the video-privacy consent, the age gate and the sign-in's wait for them.
-    static void RegisterPrivacy(const std::shared_ptr<IContextInitializer::Locator>& common);
-    static void RegisterDeepLinksAndNotifications(const std::shared_ptr<IContextInitializer::Locator>& common);
-    static void RegisterCrashReports(IContextInitializer::Locator& common);
-    static void CountSession(IContextInitializer::Locator& common);
 
     SceneServices _scene;
 };

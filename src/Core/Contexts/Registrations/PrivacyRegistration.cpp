@@ -1,4 +1,5 @@
-#include "Core/Contexts/CommonContextInitializer.h"
+#include "Core/Contexts/Registrations/Registrations.h"
+
 #include "Core/Model/CorvaneModel.h"
 #include "Core/Model/Legal/TosPpModel.h"
 #include "Core/Preferences/IPrefs.h"
@@ -14,11 +15,9 @@
 #include "Core/Service/Vppa/VppaService.h"
 #include "Runtime/Handle.h"
 
-namespace Quadrel::Core {
+namespace Quadrel::Core::Registrations {
 
-using Locator = IContextInitializer::Locator;
-
-void CommonContextInitializer::RegisterPrivacy(const std::shared_ptr<Locator>& common)
+void RegisterPrivacy(const std::shared_ptr<Locator>& common)
 {
     const auto experiments = common->Get<OptimizationServiceBase>();
     const auto corvane = common->Get<CorvaneModel>();
@@ -50,4 +49,4 @@ void CommonContextInitializer::RegisterPrivacy(const std::shared_ptr<Locator>& c
                                                            .TosPp = common->Get<TosPpModel>()}));
 }
 
-} // namespace Quadrel::Core
+} // namespace Quadrel::Core::Registrations
