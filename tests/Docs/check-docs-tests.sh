@@ -111,6 +111,16 @@ fixture stale-screen
 sed -i 's#^- Service: `Service/Vip/`#&\n- Screens: `VipCenterView`#' "$tree/docs/features.md"
 expect stale-screen fail "the screen VipCenterView of VIP is named nowhere in src"
 
+# A span may go on over the next line of its paragraph: it is checked whole, and so is the span after it.
+fixture span-over-lines
+cat >"$tree/docs/notes.md" <<'EOF'
+The store is built as `Store(ProductsData,
+  IStoreService)`, and opened by `OpenMissingStore`.
+EOF
+expect span-over-lines fail "docs/notes.md:2: no name OpenMissingStore"
+sed -i 's/OpenMissingStore/StoreService/' "$tree/docs/notes.md"
+expect "span over lines that names what there is" pass
+
 # The repository's own map on a copy of its tree (the map's part of the check alone: the copy lacks the rest that the
 # documents name). A new file in a folder that several features share has no feature until the map gives it one,
 # and a file moved out of its feature's place is found at its new one.
