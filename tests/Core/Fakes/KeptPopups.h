@@ -13,7 +13,7 @@ class KeptPopups final : public IBasicPopupManager
 {
 public:
     void CreateBasicPopup(std::shared_ptr<BasicPopupModel> model, bool) override { Popups.push_back(std::move(model)); }
-    void Dispose() override {}
+    void Dispose() override { ++Disposes; }
 
     /// Runs the right button's action of the newest popup.
     void PressRight() const
@@ -23,6 +23,8 @@ public:
     }
 
     std::vector<std::shared_ptr<BasicPopupModel>> Popups;
+    /// How often every popup was closed.
+    int Disposes = 0;
 };
 
 } // namespace Quadrel::Core::Testing

@@ -97,6 +97,8 @@ void VuredGameController::OnGameStateChanged(ActiveGameModel::State state, std::
 {
     BaseGameController::OnGameStateChanged(state, gameId);
     if (state == ActiveGameModel::State::Ending) {
+        // A question still open would say that leaving costs the stake, which the hand has settled.
+        CloseLeaveQuestion();
         if (const auto view = _gameView.Lock())
             view->OnVuredGameEnded();
     } else if (state == ActiveGameModel::State::Playing) {

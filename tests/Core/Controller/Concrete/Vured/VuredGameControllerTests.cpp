@@ -5,6 +5,7 @@
 #include "Core/Controller/Concrete/Vured/VuredGameController.h"
 #include "Core/Controller/Concrete/Vured/VuredGameEndPopupController.h"
 #include "Core/Controller/DisposableBaseController.h"
+#include "Core/Fakes/KeptPopups.h"
 #include "Core/Fakes/MemoryPrefs.h"
 #include "Core/Fakes/RecordingRequests.h"
 #include "Core/Fakes/ShellTest.h"
@@ -169,6 +170,7 @@ protected:
         MasterBound->Add<ActiveGameModel>(Game);
         MasterBound->Add<UserModel>(User);
         MasterBound->Add<IRequestService>(Requests);
+        MasterBound->Add<IBasicPopupManager>(Popups);
         MasterBound->Add<ILevelService>(Level);
         MasterBound->Add<ITimeBonusManager>(Chest);
         MasterBound->Add<VuredModel>(New<VuredModel>(New<MemoryPrefs>()));
@@ -205,6 +207,7 @@ protected:
     std::shared_ptr<ActiveGameModel> Game = New<ActiveGameModel>();
     std::shared_ptr<UserModel> User = New<UserModel>();
     std::shared_ptr<RecordingRequests> Requests = New<RecordingRequests>();
+    std::shared_ptr<KeptPopups> Popups = New<KeptPopups>();
     std::shared_ptr<LevelEvents> Level = New<LevelEvents>();
     std::shared_ptr<HiddenChest> Chest = New<HiddenChest>();
     std::shared_ptr<VuredTileHelper> Tiles = New<VuredTileHelper>(Game);
@@ -225,6 +228,25 @@ TEST_F(VuredGameControllerTest, TheHudShowsTheStakeAndAVuredDiscardRaisesTheMult
         Animations->PlayTileStarAnimation({}, {}, tile, false);
     EXPECT_THAT(hud->Multipliers, ElementsAre("1", "2 pop", "3 pop")) << "a spent or ordinary tile counts nothing";
     EXPECT_EQ(Game->Multiplier, 3);
+}
+
+// The leave question says that leaving costs the stake: a hand that ends while it is open closes it, and one that it
+// answered already leaves the popups alone.
+TEST_F(VuredGameControllerTest, TheLeaveQuestionStillOpenWhenTheHandEndsGoes)
+{
+    Game->IsGameActive = true;
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered" : "open");
+        Popups->Disposes = 0;
+        Context->Game->OnLeaveTablePressed();
+        ASSERT_FALSE(Popups->Popups.empty());
+        if (answered)
+            Popups->Popups.back()->LeftButton->ButtonAction();
+        const int before = Popups->Disposes;
+        Game->GameState.SetValue(ActiveGameModel::State::Ending);
+        EXPECT_EQ(Popups->Disposes - before, answered ? 0 : 1);
+        Game->GameState.SetValue(ActiveGameModel::State::Playing);
+    }
 }
 
 TEST_F(VuredGameControllerTest, TheEndPopupOpensAtOnceWhenNoLevelUpPopupOpenedAndTheChestHides)

@@ -316,19 +316,32 @@ void BaseGameController::LeaveAfterConfirming(std::string warning)
         return;
     }
     const auto popups = BasicPopupManager;
+    _leaveAsked = true;
     BasicPopupManager->CreateBasicPopup(
         BasicPopupModel::Builder()
             .SetMessage(std::move(warning))
-            .SetLeftButton({.Type = PopupButtonType::Close, .ButtonAction = [popups] { popups->Dispose(); }})
+            .SetLeftButton({.Type = PopupButtonType::Close,
+                            .ButtonAction =
+                                [popups, answered = Weak(this, [this] { _leaveAsked = false; })]() mutable {
+                                    answered();
+                                    popups->Dispose();
+                                }})
             .SetRightButton({.Type = PopupButtonType::Check,
                              .ButtonAction = Weak(this,
                                                   [this] {
+                                                      _leaveAsked = false;
                                                       BasicPopupManager->Dispose();
                                                       GameServerRequestService->SendReturnToRoom();
                                                   })})
             .WithBackground()
             .Build(),
         false);
+}
+
+void BaseGameController::CloseLeaveQuestion()
+{
+    if (std::exchange(_leaveAsked, false) && BasicPopupManager)
+        BasicPopupManager->Dispose();
 }
 
 void BaseGameController::OnGoToDoublePressed()

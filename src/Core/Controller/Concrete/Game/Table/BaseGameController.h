@@ -72,6 +72,8 @@ protected:
     /// Leaves the table for the lobby; while a hand that the player sits in runs, only once he has confirmed
     /// `warning`, which says what leaving costs him.
     void LeaveAfterConfirming(std::string warning);
+    /// Closes the question of `LeaveAfterConfirming` while it is open: once the hand has ended it no longer holds.
+    void CloseLeaveQuestion();
     /// Asks the game context to relink the board and the seats to who sits where now.
     void RearrangeTable();
     bool IsSpecialRoom() const;
@@ -116,6 +118,8 @@ private:
     std::shared_ptr<GameNotificationCenter> _gameNotificationCenter;
     /// The table model's events, followed from the first view's load until it unloads or the link drops.
     Subscriptions _tableListeners;
+    /// The question of `LeaveAfterConfirming` is open.
+    bool _leaveAsked = false;
 };
 
 } // namespace Quadrel::Core
