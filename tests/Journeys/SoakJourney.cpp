@@ -811,6 +811,7 @@ protected:
             return PlayerTable() == table && table->IsPlaying() && table->HandId() == handId &&
                    table->CurrentHand()->Turn() == seat;
         };
+        CloseTheMessages();
         if (Chance(6) && !table->CurrentHand()->IsGoingDouble(seat))
             GoDouble();
         for (int attempt = 0; attempt < 3 && stillMine() && !table->CurrentHand()->HasDrawn(); ++attempt)
@@ -834,6 +835,15 @@ protected:
         for (int attempt = 0; attempt < 2 && stillMine() && table->CurrentHand()->HasDrawn(); ++attempt)
             if (!Discard() && !_failures.empty())
                 return;
+    }
+
+    /// Closes by its button each message that stands over the table, as the player does before he moves: a message
+    /// that his own step brought up (a prize he collected, a refused finish) takes every press around it, those on
+    /// the pile and the discard stacks too, though the rack's lower row lies clear of it.
+    void CloseTheMessages()
+    {
+        for (int closed = 0; closed < 3 && (TapFree("rightButton") || TapFree("closeButton")); ++closed)
+            Wait(TimeSpan::FromSeconds(1));
     }
 
     /// Arms a refusal of the player's next request of that id, now and then: the move it makes next meets it.
