@@ -36,11 +36,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 40
             width: 220; height: 220
-            radius: 36
+            // Round, as a player's picture is everywhere else in the game.
+            radius: width / 2
             color: Theme.panelBottom
             border.color: Theme.gold
             border.width: 8
-            // The downloaded picture, cut to the rim's corners, or the first letter of the name until it comes and
+            // The downloaded picture, cut to the round rim, or the first letter of the name until it comes and
             // without one.
             Label {
                 anchors.centerIn: parent
@@ -53,7 +54,6 @@ Item {
                 id: picture
                 anchors.fill: parent
                 anchors.margins: 14
-                radius: parent.radius - 14
             }
         }
         Image {

@@ -131,9 +131,12 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 16
                     clip: true
-                    Image { id: fake0; x: 0; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face1.svg" }
-                    Image { id: fake1; x: parent.width; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face2.svg" }
-                    Image { id: fake2; x: -parent.width; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face3.svg" }
+                    // A strip of faces that runs through the frame from left to right: the first waits at the left,
+                    // the second fills the frame and the third place lies to the right, so that one face always
+                    // comes in as the other goes out and the frame never stands empty.
+                    Image { id: fake0; x: -parent.width; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face1.svg" }
+                    Image { id: fake1; x: 0; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face2.svg" }
+                    Image { id: fake2; x: parent.width; y: 0; width: parent.width; height: parent.height; source: "../../Art/Vedozo/Face3.svg" }
                     RoundPicture {
                         id: theirPicture
                         property string initial: ""

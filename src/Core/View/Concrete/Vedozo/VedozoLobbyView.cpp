@@ -203,6 +203,9 @@ void VedozoLobbyView::BuildRows(const VedozoLadderState& state)
         }
         item->setParent(&container);
         item->setParentItem(&container);
+        // A new row stands empty: the frame shows on the player's step only once the ladder has placed it.
+        if (auto* frame = qvariant_cast<QQuickItem*>(item->property("profileView")))
+            frame->setVisible(false);
         Engine::SignalRelay::Connect(*item, SIGNAL(chestTouched()), Weak(this, [this, row = QPointer(item)] {
             if (row)
                 OnMiniPrizeClicked(*row);

@@ -149,6 +149,30 @@ TEST_F(VedozoLobbyViewTest, TheFrameOnThePlayersStepShowsHisPicture)
     ExpectCutToItsRim(picture->parentItem(), "the frame's picture");
 }
 
+// A ladder built afresh, as on coming back to the race after a game, draws no frame until it has placed the
+// player's one, and then that one alone: never a frame on every step.
+TEST_F(VedozoLobbyViewTest, AFreshLadderDrawsThePlayersFrameOnHisStepAlone)
+{
+    ASSERT_NE(_view, nullptr);
+    Open(*_view);
+    const auto framesShown = [this] {
+        auto* ladder = qvariant_cast<QQuickItem*>(_view->Root()->property("ladderRow"));
+        int shown = 0;
+        for (QQuickItem* row : ladder ? ladder->childItems() : QList<QQuickItem*>{})
+            if (const auto* frame = qvariant_cast<QQuickItem*>(row->property("profileView"));
+                frame && frame->isVisible())
+                ++shown;
+        return shown;
+    };
+    _view->FillInProgress(TwoChestsTaken(5, 3));
+    EXPECT_EQ(framesShown(), 0) << "the first drawing of the ladder";
+    Step(1);
+    EXPECT_LE(framesShown(), 1);
+    AdvanceSeconds(1);
+    EXPECT_EQ(framesShown(), 1);
+    EXPECT_EQ(_view->FrameRow(), 2) << "on the player's step";
+}
+
 // The ladder follows the moving frame, which so stands still on the screen while it climbs or falls; a frame that
 // ends on one of the first four steps, as after a fall back to a checkpoint near the start, brings the ladder back
 // to its start.

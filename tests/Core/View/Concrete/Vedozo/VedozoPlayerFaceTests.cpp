@@ -10,6 +10,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 using namespace Quadrel::Core;
 using namespace Platform;
 
@@ -77,7 +79,8 @@ TEST_F(VedozoPlayerFaceTest, TheSearchShowsPlayersWithoutAPictureByTheFirstLette
     EXPECT_TRUE(search->IsOpponentShown());
 }
 
-// The pictures of both players stand within the rounded rims of their frames, as everywhere else in the game.
+// The pictures of both players stand within the rims of their frames, round at the result as everywhere else in the
+// game.
 TEST_F(VedozoPlayerFaceTest, TheResultAndTheSearchCutThePlayersPicturesToTheirRims)
 {
     ServePicture();
@@ -96,6 +99,12 @@ TEST_F(VedozoPlayerFaceTest, TheResultAndTheSearchCutThePlayersPicturesToTheirRi
         // The picture cache fills the hidden image of the round picture that draws it.
         const auto* image = qvariant_cast<QQuickItem*>(profile->property("profilePictureImage"));
         ExpectCutToItsRim(image ? image->parentItem() : nullptr, field);
+        // Round, as at the table's end: a rounded square would cover the frame this near its corner.
+        if (const QQuickItem* picture = image ? image->parentItem() : nullptr) {
+            const double side = picture->width();
+            EXPECT_FALSE(SamplePictureAt(*picture, {side * 0.12, side * 0.12})) << field << ": the picture is square";
+            EXPECT_TRUE(SamplePictureAt(*picture, {side * 0.2, side * 0.5})) << field;
+        }
     }
     Save("vedozo-game-end-pictures");
     Await(result->Hide());
@@ -111,6 +120,38 @@ TEST_F(VedozoPlayerFaceTest, TheResultAndTheSearchCutThePlayersPicturesToTheirRi
     for (const char* field : {"playerPicture", "opponentPicture"})
         ExpectCutToItsRim(qvariant_cast<QQuickItem*>(search->Root()->property(field)), field);
     Save("vedozo-match-found-pictures");
+}
+
+// While the search runs, the placeholder faces run through the opponent's frame one after the other: the frame
+// never stands empty, from the first frame of the search on.
+TEST_F(VedozoPlayerFaceTest, TheSearchsFacesKeepTheOpponentsFrameFilledAsTheyTurn)
+{
+    const auto search =
+        LoadView<VedozoMatchMakeView, IVedozoMatchMakeView>(ViewName::VedozoMatchMakeView, LayerName::MiddleUI);
+    ASSERT_NE(search, nullptr);
+    Open(*search);
+    const auto* first = qvariant_cast<QQuickItem*>(search->Root()->property("fakeAvatar0"));
+    const auto* second = qvariant_cast<QQuickItem*>(search->Root()->property("fakeAvatar1"));
+    ASSERT_TRUE(first && second && first->parentItem());
+    const double width = first->parentItem()->width();
+    ASSERT_GT(width, 0);
+    // How much of the frame's width the two moving faces leave uncovered.
+    const auto uncovered = [&] {
+        const auto within = [&](double x) {
+            return std::pair(std::clamp(x, 0.0, width), std::clamp(x + width, 0.0, width));
+        };
+        const auto [a0, a1] = within(first->x());
+        const auto [b0, b1] = within(second->x());
+        const double overlap = std::max(0.0, std::min(a1, b1) - std::max(a0, b0));
+        return width - ((a1 - a0) + (b1 - b0) - overlap);
+    };
+    search->FillView("Ada", "", false, "100");
+    double worst = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        AdvanceSeconds(VedozoMatchMakeView::MoveSpeed * 4 / 120);
+        worst = std::max(worst, uncovered());
+    }
+    EXPECT_LT(worst, width * 0.02) << "the opponent's frame stood partly empty";
 }
 
 // While the search runs, each placeholder face that comes round again wears the face after its own, so that the
