@@ -28,6 +28,7 @@ constexpr std::int64_t EntryChips = 1'000;
 constexpr std::int64_t EntryTickets = 5;
 constexpr std::int64_t FinalChips = 50'000;
 constexpr std::int64_t FirstStepChips = 2'000;
+constexpr std::int64_t FirstStepToFinal = 3'000;
 constexpr std::int64_t SecondStepChips = 5'000;
 constexpr std::int64_t SecondStepToFinal = 8'000;
 constexpr std::int64_t RaceStake = 0;
@@ -79,11 +80,13 @@ bool IsClimbing(int status)
     return status >= InProgress && status <= WaitingForMiniPrizeClaim;
 }
 
-/// The step prizes: the prize that stands after a step is claimed from the step above it.
+/// The step prizes: the prize that stands after a step is claimed from the step above it. Each chest on the way
+/// offers the choice: its chips now, or more chips added to the final prize.
 Json RacePrizes()
 {
     return Json::array(
         {Json{{"step", 1}, {"type", "instant"}, {"prizes", Json::array({Money(FirstStepChips, "C")})}},
+         Json{{"step", 1}, {"type", "addToFinal"}, {"prizes", Json::array({Money(FirstStepToFinal, "C")})}},
          Json{{"step", 2}, {"type", "instant"}, {"prizes", Json::array({Money(SecondStepChips, "C")})}},
          Json{{"step", 2}, {"type", "addToFinal"}, {"prizes", Json::array({Money(SecondStepToFinal, "C")})}},
          Json{{"step", RaceSteps},
@@ -95,7 +98,7 @@ Json RacePrizes()
 std::pair<std::int64_t, std::int64_t> StepPrize(int step)
 {
     if (step == 2)
-        return {FirstStepChips, 0};
+        return {FirstStepChips, FirstStepToFinal};
     if (step == 3)
         return {SecondStepChips, SecondStepToFinal};
     return {0, 0};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Game/MessageId.h"
@@ -13,6 +14,7 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Vedozo/VedozoLobbyView.h"
 #include "Platform/Scene/Scene.h"
+#include "Runtime/Strings.h"
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/State/State.h"
 
@@ -57,6 +59,15 @@ protected:
         Wait(FrameTime);
         TapIn("vedozoCard", "joinButton");
         ASSERT_TRUE(WaitUntil([&] { return Shown("ladder") != nullptr; })) << "no race lobby" << Keep("race-lobby");
+    }
+    /// Waits for a first visit's tutorial and closes it and the rules that follow, until the join buttons show.
+    void PastTheIntroduction()
+    {
+        ASSERT_TRUE(WaitUntil([&] { return Shown("page1Text") != nullptr; })) << Keep("race-tutorial");
+        Tap("closeButton");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("rulesText") != nullptr; })) << Keep("race-rules");
+        Tap("closeButton");
+        ASSERT_TRUE(WaitUntil([&] { return !Shown("rulesText") && Shown("joinWithChipButton"); })) << Keep("race-join");
     }
     /// Signs in to a run that has just lost a game, with the tickets to buy, until the paired offers show.
     void AtTheOffersAfterALoss()
@@ -122,8 +133,19 @@ TEST_F(RaceJourney, TooFewChipsOfferTheStoreTicketsJoinAndAWonGameClimbsAStepAnd
     ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().Win(PlayerUid()); })) << "the player's turn never came";
     BackInTheLobby();
     EXPECT_EQ(Seen().Step, 2);
-    // The first step carries a chest, which opens for the instant prize.
+    // The first step carries a chest, which offers its chips now or more of them added to the final prize, as the
+    // rules promise.
     ASSERT_TRUE(WaitUntil([&] { return Shown("firstContent") != nullptr; })) << "no prize" << Keep("race-prize");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("secondContent") != nullptr; }))
+        << "the chest offers no way to grow the final prize" << Keep("race-prize-choice");
+    EXPECT_EQ(TextOf("firstContent", "buttonTitle"), "Claim");
+    EXPECT_EQ(TextOf("secondContent", "buttonTitle"), "Add");
+    EXPECT_NE(TextOf("secondContent", "contentDescription").find("3,000"), std::string::npos)
+        << TextOf("secondContent", "contentDescription");
+    // The prize waits for the player's choice: the back key neither closes it nor leaves the race.
+    PressBack();
+    Wait(Runtime::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Shown("firstContent") && Shown("ladder")) << "the back key passed the prize" << Keep("race-prize-back");
     TapIn("firstContent", "button");
     ASSERT_TRUE(WaitUntil([&] { return Run().Status == 1 && Seen().Chips == 2'500; })) << Keep("race-paid");
     EXPECT_EQ(Account()->Chips, 2'500);
@@ -309,7 +331,7 @@ TEST_F(RaceDropJourney, APurchaseWhoseAnswerIsCutOffIsFoundBoughtOnce)
     EXPECT_EQ(Seen().Tickets, 18);
 }
 
-TEST_F(RaceJourney, TheTutorialTurnsAndTheRulesScrollUnderTheFinger)
+TEST_F(RaceJourney, TheTutorialTurnsUnderTheFingerOrItsMarksAndItsLastPageLeadsToTheRulesThatScroll)
 {
     SignInAsNewGuest();
     EnterLobby();
@@ -318,13 +340,23 @@ TEST_F(RaceJourney, TheTutorialTurnsAndTheRulesScrollUnderTheFinger)
     // Qt's lists follow the pointer only in a window on screen.
     pager->window()->show();
     Wait(Runtime::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(Shown("doneButton"), nullptr) << "the first page offers to end the introduction" << Keep("race-first");
     const QPointF middle = pager->mapToScene({pager->width() / 2, pager->height() / 2});
     DragBetween(middle + QPointF(250, 0), middle - QPointF(250, 0));
     EXPECT_TRUE(WaitUntil([&] { return pager->property("currentIndex").toInt() == 1; }))
         << "the page did not turn" << Keep("race-tutorial-turned");
-
-    Tap("closeButton");
+    EXPECT_EQ(Shown("doneButton"), nullptr) << "the second page offers to end the introduction";
+    // A page's mark turns to it, and the last page closes the introduction, as its close button does.
+    Tap("pageMark3");
+    EXPECT_TRUE(WaitUntil([&] { return pager->property("currentIndex").toInt() == 2; }))
+        << "the mark did not turn the page" << Keep("race-tutorial-mark");
+    Tap("pageMark1");
+    EXPECT_TRUE(WaitUntil([&] { return pager->property("currentIndex").toInt() == 0; }));
+    Tap("pageMark3");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("doneButton") != nullptr; })) << Keep("race-tutorial-last");
+    Tap("doneButton");
     ASSERT_TRUE(WaitUntil([&] { return Shown("rulesScroller") != nullptr; })) << "no rules" << Keep("race-rules");
+    EXPECT_TRUE(WaitUntil([&] { return !Shown("pager"); }));
     Wait(Runtime::TimeSpan::FromSeconds(1));
     QQuickItem* rules = Shown("rulesScroller");
     ASSERT_GT(rules->property("contentHeight").toDouble(), rules->height()) << "the rules fit without scrolling";
@@ -467,15 +499,54 @@ TEST_F(RaceJourney, AtARaceTableTheMenuOpensTheStoreOnTicketsAndLeavesTheGameAsA
 
 // The top bar stands over the race lobby: the way back, the title, the lives and the rules lie below it, the bar's
 // tickets stay whole on it, and every step and chest of the ladder, the final one too, is on the screen.
+// The race's top bar has no VIP grade: VIP points bought from the race lobby do not fly to another counter there,
+// but wait, and fly to the VIP grade once the main screen's bar shows it again.
+TEST_F(RaceJourney, VipPointsBoughtInTheRaceLobbyFlyToTheVipGradeOnceTheBarShowsItAgain)
+{
+    SignInAsNewGuest();
+    EnterLobby();
+    PastTheIntroduction();
+    if (HasFatalFailure())
+        return;
+    // The amounts that fly in, as the player reads them.
+    std::set<std::string> flown;
+    WatchFrames([&] {
+        for (const QQuickItem* amount : ShownAll("amountText"))
+            flown.insert(amount->property("text").toString().toStdString());
+    });
+    const std::int64_t points = Account()->VipPoints;
+    Tap("storeButton");
+    Tap("chipButton0");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("chipButton0") && Account()->VipPoints > points; }))
+        << Keep("race-store-bought");
+    const std::string vip = "+" + std::to_string(Account()->VipPoints - points);
+    ASSERT_TRUE(WaitUntil([&] { return flown.contains("+20,000"); })) << "no chips flew in" << Keep("race-chips-in");
+    Wait(Runtime::TimeSpan::FromSeconds(4));
+    EXPECT_FALSE(flown.contains(vip)) << "the VIP points flew in over the race's bar: " << Runtime::Join(flown, " ")
+                                      << Keep("race-vip-in");
+    EXPECT_EQ(Shown("vipProgress"), nullptr) << "the race's bar shows no VIP grade";
+
+    Tap("closeButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("ladder") && Shown("vipProgress"); })) << Keep("race-left");
+    EXPECT_TRUE(WaitUntil([&] { return flown.contains(vip); }))
+        << "the VIP points never flew to the VIP grade" << Keep("race-vip-later");
+    WatchFrames({});
+    const QQuickItem* bar = Shown("vipProgress");
+    ASSERT_NE(bar, nullptr);
+    const auto* label = bar->property("label").value<QQuickItem*>();
+    EXPECT_TRUE(WaitUntil([&] {
+        return label && label->property("text").toString().startsWith(QString::fromStdString(vip.substr(1)) + "/");
+    })) << (label ? label->property("text").toString().toStdString() : "")
+        << Keep("race-vip-bar");
+}
+
 TEST_F(RaceJourney, TheLobbyShowsItsWayBackRulesLivesAndWholeLadderBelowTheTopBar)
 {
     SignInAsNewGuest();
     EnterLobby();
-    ASSERT_TRUE(WaitUntil([&] { return Shown("page1Text") != nullptr; })) << Keep("race-tutorial");
-    Tap("closeButton");
-    ASSERT_TRUE(WaitUntil([&] { return Shown("rulesText") != nullptr; })) << Keep("race-rules");
-    Tap("closeButton");
-    ASSERT_TRUE(WaitUntil([&] { return !Shown("rulesText") && Shown("joinWithChipButton"); })) << Keep("race-join");
+    PastTheIntroduction();
+    if (HasFatalFailure())
+        return;
     const QQuickItem* bar = Shown("avatar");
     ASSERT_NE(bar, nullptr);
     const double barBottom = bar->mapToScene({0, bar->height()}).y();
@@ -507,6 +578,28 @@ TEST_F(RaceJourney, TheLobbyShowsItsWayBackRulesLivesAndWholeLadderBelowTheTopBa
     ASSERT_TRUE(WaitUntil([&] { return !Shown("rulesText"); }));
     Tap("closeButton");
     EXPECT_TRUE(WaitUntil([&] { return !Shown("ladder"); })) << "the way back did not leave" << Keep("race-leave");
+}
+
+// The back key does what the screen in front's own way back does: it closes the tutorial (which leads to the rules)
+// and the rules, and then leaves the race lobby for the main screen.
+TEST_F(RaceJourney, TheBackKeyClosesTheIntroductionAndTheRulesAndThenLeavesTheLobby)
+{
+    SignInAsNewGuest();
+    EnterLobby();
+    // As a player presses it: once the screen in front has come to rest.
+    const auto pressBackOnceShown = [&] {
+        Wait(Runtime::TimeSpan::FromSeconds(1));
+        PressBack();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Shown("page1Text") != nullptr; })) << Keep("race-tutorial");
+    pressBackOnceShown();
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("page1Text") && Shown("rulesText"); })) << Keep("race-back-tutorial");
+    pressBackOnceShown();
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("rulesText") && Shown("joinWithChipButton"); }))
+        << Keep("race-back-rules");
+    pressBackOnceShown();
+    EXPECT_TRUE(WaitUntil([&] { return !Shown("ladder") && Shown("playNowButton"); }))
+        << "the back key did not leave the race" << Keep("race-back-lobby");
 }
 
 // Every chest row of the ladder stands on the prize's step, whether its chest lies ahead or was passed on the way up,

@@ -13,6 +13,10 @@ Item {
     property Item page2Text: second.caption
     property Item page3Text: third.caption
     property Item closeButton: close
+    property Item doneButton: done
+    property Item pageMark1: mark1
+    property Item pageMark2: mark2
+    property Item pageMark3: mark3
     width: 1334
     height: 750
 
@@ -42,6 +46,9 @@ Item {
             snapMode: ListView.SnapOneItem
             highlightRangeMode: ListView.StrictlyEnforceRange
             boundsBehavior: Flickable.StopAtBounds
+            // A press on a page's mark turns briskly to it, however far it lies.
+            highlightMoveDuration: 300
+            highlightMoveVelocity: -1
             clip: true
             model: ObjectModel {
                 VedozoTutorialPage { id: first; width: list.width; height: list.height; picture: "../../Art/Vedozo/StepWin.svg"; mark: "1" }
@@ -49,25 +56,48 @@ Item {
                 VedozoTutorialPage { id: third; width: list.width; height: list.height; picture: "../../Art/Vedozo/Crown.svg" }
             }
         }
-        // A mark for each page, the one in sight larger and lit, so that the player sees that the pages turn.
+        // A mark for each page, the one in sight larger and lit, so that the player sees that the pages turn; a
+        // press on a mark turns to its page.
+        component PageMark: UiButton {
+            required property int page
+            readonly property bool current: list.currentIndex === page
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            sprite: ""
+            pressedSprite: ""
+            Pill {
+                anchors.centerIn: parent
+                width: parent.current ? 28 : 22
+                height: width
+                radius: width / 2
+                color: parent.current ? Theme.gold : "#40fcf6e8"
+                borderColor: Theme.goldLight
+                borderWidth: 2
+            }
+        }
         Row {
+            id: marks
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.spacing * 2
-            spacing: Theme.spacing
-            Repeater {
-                model: list.count
-                Pill {
-                    required property int index
-                    readonly property bool current: list.currentIndex === index
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: current ? 28 : 22
-                    height: width
-                    radius: width / 2
-                    color: current ? Theme.gold : "#40fcf6e8"
-                    borderColor: Theme.goldLight
-                    borderWidth: 2
-                }
+            anchors.bottomMargin: Theme.spacing
+            PageMark { id: mark1; page: 0 }
+            PageMark { id: mark2; page: 1 }
+            PageMark { id: mark3; page: 2 }
+        }
+        // The last page ends the introduction, as its close button does. The holder shows it there alone: a button
+        // shows itself once it is attached.
+        Item {
+            visible: list.currentIndex === list.count - 1
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: Theme.spacing * 2
+            anchors.bottomMargin: Theme.spacing
+            width: done.width
+            height: done.height
+            UiButton {
+                id: done
+                height: Theme.buttonHeight - 16
             }
         }
         UiButton {

@@ -8,6 +8,7 @@
 #include "Core/View/Concrete/Vedozo/VedozoMatchMakeView.h"
 #include "Core/View/Concrete/Vedozo/VedozoPopupView.h"
 #include "Core/View/Concrete/Vedozo/VedozoRulesView.h"
+#include "Core/View/Concrete/Vedozo/VedozoTutorialView.h"
 #include "Core/View/Concrete/Vedozo/VedozoViews.h"
 #include "Core/View/Concrete/ViewGenerator.h"
 #include "Platform/Host/Services.h"
@@ -15,6 +16,8 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Canvas.h"
 #include "Tools/Board/TableScenario.h"
+
+#include <QQuickItem>
 
 namespace Quadrel::Tools {
 
@@ -195,8 +198,15 @@ Task<> VedozoScenario::Show()
         co_await ShowOver(parts.Generator, ViewName::VedozoRulesView, ViewType::Of<IVedozoRulesView>(), &parts.Views);
         co_return;
     case Kind::Tutorial:
-        co_await ShowOver(parts.Generator, ViewName::VedozoTutorial, ViewType::Of<IVedozoTutorialView>(), &parts.Views);
+    case Kind::TutorialLastPage: {
+        const auto view = As<VedozoTutorialView>(co_await ShowOver(parts.Generator, ViewName::VedozoTutorial,
+                                                                   ViewType::Of<IVedozoTutorialView>(), &parts.Views));
+        // The last page, with its way out of the introduction.
+        if (view && parts.Kind == Kind::TutorialLastPage)
+            if (QQuickItem* pager = qvariant_cast<QQuickItem*>(view->Root()->property("pager")))
+                pager->setProperty("currentIndex", VedozoTutorialView::Pages - 1);
         co_return;
+    }
     case Kind::FinalPrize:
         // The top reached: the final chest leaves the ladder for the middle of the screen and pours its coins.
         lobby->StartChestOpenAnimForFinalPrize(climbing.CurrentStep);
@@ -215,6 +225,7 @@ Task<> VedozoScenario::Show()
     case Kind::OpponentFound:
     case Kind::Rules:
     case Kind::Tutorial:
+    case Kind::TutorialLastPage:
     case Kind::Table:
     case Kind::TableMenu:
     case Kind::GameWon:

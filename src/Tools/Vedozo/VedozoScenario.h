@@ -36,6 +36,7 @@ public:
         OpponentFound,
         Rules,
         Tutorial,
+        TutorialLastPage,
         Table,
         TableMenu,
         GameWon,

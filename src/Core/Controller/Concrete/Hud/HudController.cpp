@@ -102,7 +102,7 @@ void HudController::OnViewLoaded()
         });
     if (_vedozo) {
         WhileLoaded.Add(_vedozo->OnLobbyStateChanged(), this, [this](bool) { OnVedozoLobbyStateChanged(); });
-        view->SetVedozoLobbyState(_vedozo->IsVedozoLobbyActive());
+        SetRaceLayout(_vedozo->IsVedozoLobbyActive());
     }
     MainLoop::Unschedule(_shopButtonTimer);
     _shopButtonTimer = MainLoop::Schedule(ShopButtonFirstDelay, Weak(this, [this] { AnimateShopButton(); }));
@@ -205,9 +205,20 @@ void HudController::OnVedozoLobbyStateChanged()
     MainLoop::Unschedule(_vedozoLayoutTimer);
     _vedozoLayoutTimer = MainLoop::Schedule(VedozoLayoutDelay, Weak(this, [this] {
                                                 _vedozoLayoutTimer = TimerId::None;
-                                                if (const auto view = ViewAs<IHudView>(); view && _vedozo)
-                                                    view->SetVedozoLobbyState(_vedozo->IsVedozoLobbyActive());
+                                                if (_vedozo)
+                                                    SetRaceLayout(_vedozo->IsVedozoLobbyActive());
                                             }));
+}
+
+void HudController::SetRaceLayout(bool active)
+{
+    const auto view = ViewAs<IHudView>();
+    if (!view)
+        return;
+    view->SetVedozoLobbyState(active);
+    // The race's layout has no VIP grade on the bar: VIP points won meanwhile wait, and fly in once it is back.
+    if (std::exchange(_raceLayout, active) && !active && _animatorHost)
+        _animatorHost->SetAnimator(Self(this));
 }
 
 void HudController::OnViewUnloadStarted()
@@ -337,6 +348,10 @@ Task<bool> HudController::PlayVipAnimation(std::optional<VipProgress> currentPro
     const auto view = ViewAs<IHudView>();
     const auto context = Context.Lock();
     const std::optional<VipLevel> level = _vipService ? _vipService->GetCurrentLevel() : std::nullopt;
+    if (_raceLayout) {
+        Logger::Info("StartVipPointAnimation: the VIP grade is not on the bar");
+        co_return false;
+    }
     if (!prevProgress || !currentProgress || !level || !view || !context) {
         Logger::Info("StartVipPointAnimation: " + std::string(prevProgress ? "False" : "True") + ":" +
                      (currentProgress ? "False" : "True") + ":" + (level ? "False" : "True"));

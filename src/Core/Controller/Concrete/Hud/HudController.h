@@ -87,6 +87,7 @@ private:
     /// The store button's ribbon, from the offer wall's promotion and the chip packages' campaigns.
     void SetShopRibbon();
     void OnVedozoLobbyStateChanged();
+    void SetRaceLayout(bool active);
     /// Bounces the store button, in the promotion form while the offer wall multiplies, and plans the next bounce.
     void AnimateShopButton();
     HudMainLogoType MainLogo() const;
@@ -112,6 +113,8 @@ private:
     std::shared_ptr<ProfileOpener> _profileOpener;
     /// The delayed layout change after the tournament lobby's state changed.
     TimerId _vedozoLayoutTimer = TimerId::None;
+    /// The bar stands in the race lobby's layout, without its VIP grade.
+    bool _raceLayout = false;
     /// The store button's next bounce.
     TimerId _shopButtonTimer = TimerId::None;
     /// The VIP fly-in's bar, from and to; forgotten once the bar has moved.

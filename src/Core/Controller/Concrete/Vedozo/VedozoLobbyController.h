@@ -3,6 +3,7 @@
 #include "Core/Controller/Concrete/Lobby/BaseLobbyController.h"
 #include "Core/Controller/Concrete/Vedozo/IVedozoPopupController.h"
 #include "Core/Controller/Concrete/Vedozo/VedozoScreens.h"
+#include "Core/Controller/IBackButtonClickable.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyListener.h"
 #include "Core/View/Interface/Vedozo/IVedozoLobbyView.h"
 #include "Runtime/Handle.h"
@@ -29,7 +30,8 @@ class StoreData;
 /// every step. The game server decides every outcome; the lobby sends the player's choices and follows its answers.
 class VedozoLobbyController final : public BaseLobbyController,
                                     public IVedozoLobbyController,
-                                    public IVedozoLobbyListener
+                                    public IVedozoLobbyListener,
+                                    public IBackButtonClickable
 {
 public:
     /// The step the profile frame was last animated to, under the user's id.
@@ -52,6 +54,9 @@ public:
     void OnProfileFrameMoveAnimComplete() override;
     void OnFinalPrizeAnimationEnded() override;
     void OnScrollAnimationFinished() override;
+    /// The back key leaves as the lobby's back button does, and only when a finger could press that button: not
+    /// while the lobby is blocked for an animation or a popup of the race.
+    void OnAndroidBack() override { PressCloseButton(); }
 
     VedozoPopupType FirstPopup() const { return _firstPopup; }
     VedozoPopupType SecondPopup() const { return _secondPopup; }

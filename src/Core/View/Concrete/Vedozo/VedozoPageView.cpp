@@ -13,10 +13,13 @@ void VedozoPageView::Awake()
     MonoView::Awake();
     // The list first, so that the close button attached after it lies above it.
     Platform::AddTouchTarget(GetNode(), Field(ListField())).Get<Platform::ItemTouchArea>()->PassPointerToQt = true;
-    Engine::UiButton::Attach(GetNode(), Field("closeButton")).AddOnClickListener(Weak(this, [this] {
-        if (const auto listener = _listener.Lock())
-            listener->OnCloseButtonPressed();
-    }));
+    Engine::UiButton::Attach(GetNode(), Field("closeButton")).AddOnClickListener(Weak(this, [this] { PressClose(); }));
+}
+
+void VedozoPageView::PressClose()
+{
+    if (const auto listener = _listener.Lock())
+        listener->OnCloseButtonPressed();
 }
 
 } // namespace Quadrel::Core

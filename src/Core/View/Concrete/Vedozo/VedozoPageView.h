@@ -17,6 +17,8 @@ protected:
     void SetPageListener(Handle<IVedozoPageListener> listener) { _listener = std::move(listener); }
     /// The list that scrolls or turns under the finger: a press on it goes to Qt.
     virtual const char* ListField() const = 0;
+    /// Tells the listener that the page is to close, as its close button does.
+    void PressClose();
 
 private:
     Handle<IVedozoPageListener> _listener;

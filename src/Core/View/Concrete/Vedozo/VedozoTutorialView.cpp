@@ -6,15 +6,29 @@
 #include "Platform/Quick/Views.h"
 #include "Platform/Scene/Node.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
 namespace Quadrel::Core {
 
 void VedozoTutorialView::Awake()
 {
     VedozoPageView::Awake();
     Platform::SetPlainText(Field("titleText"), Util::Localized("vedozo_tutorial_title"));
-    for (int page = 1; page <= Pages; ++page)
+    const QPointer<QQuickItem> pager(&Field("pager"));
+    for (int page = 1; page <= Pages; ++page) {
         Platform::SetPlainText(Field(Runtime::Format("page{0}Text", page).c_str()),
                                Util::Localized(Runtime::Format("vedozo_tutorial_{0}", page)));
+        // A press on a page's mark turns to that page.
+        Engine::UiButton::Attach(GetNode(), Field(Runtime::Format("pageMark{0}", page).c_str()))
+            .AddOnClickListener([pager, page] {
+                if (pager)
+                    pager->setProperty("currentIndex", page - 1);
+            });
+    }
+    QQuickItem& done = Field("doneButton");
+    done.setProperty("text", QString::fromStdString(Util::Localized("vedozo_tutorial_done")));
+    Engine::UiButton::Attach(GetNode(), done).AddOnClickListener(Weak(this, [this] { PressClose(); }));
 }
 
 } // namespace Quadrel::Core

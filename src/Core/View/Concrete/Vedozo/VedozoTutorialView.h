@@ -9,7 +9,8 @@
 
 namespace Quadrel::Core {
 
-/// The race's introduction. Adds the fields `pager` and `page1Text`..`page3Text`.
+/// The race's introduction. Adds the fields `pager`, `page1Text`..`page3Text`, the page marks `pageMark1`..`pageMark3`
+/// that turn to their pages, and `doneButton`, which ends the introduction from its last page as the close button does.
 class VedozoTutorialView final : public VedozoPageView, public IVedozoTutorialView
 {
 public:
