@@ -62,6 +62,9 @@ struct Account
     std::int64_t DailyBonusClaimedAt = 0;
     /// Until when (Unix milliseconds) the bought extra-chip offer multiplies the daily bonus; 0 without one.
     std::int64_t BonusChipOfferUntil = 0;
+    /// The day (Unix days, UTC) on which the automatic campaign's package was last bought; -1 when never. The
+    /// campaign runs for a day, and one who bought it is not offered it again until it renews.
+    std::int64_t CampaignBoughtDay = -1;
     /// Consecutive days on which the daily bonus was claimed, the last one included.
     int DailyBonusStreak = 0;
     std::vector<WheelSpin> UnclaimedSpins;

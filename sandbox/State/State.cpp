@@ -105,6 +105,7 @@ JsonValue ToJson(const Account& account)
         {"lastPurchase", account.LastPurchaseAt},
         {"dailyBonusClaimed", account.DailyBonusClaimedAt},
         {"bonusChipOfferUntil", account.BonusChipOfferUntil},
+        {"campaignBoughtDay", account.CampaignBoughtDay},
         {"dailyBonusStreak", account.DailyBonusStreak},
         {"unclaimedSpins", std::move(spins)},
         {"lastSpinId", account.LastSpinId},
@@ -166,6 +167,8 @@ Account AccountFrom(const JsonValue& json)
     account.LastPurchaseAt = integer("lastPurchase");
     account.DailyBonusClaimedAt = integer("dailyBonusClaimed");
     account.BonusChipOfferUntil = integer("bonusChipOfferUntil");
+    if (json.Find("campaignBoughtDay"))
+        account.CampaignBoughtDay = integer("campaignBoughtDay");
     account.DailyBonusStreak = static_cast<int>(integer("dailyBonusStreak"));
     account.LastSpinId = integer("lastSpinId");
     account.FreeSpinAt = integer("freeSpinAt");

@@ -5,6 +5,7 @@
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <span>
@@ -64,6 +65,8 @@ constexpr std::array<Product, 2> TicketProducts = {{
 }};
 
 constexpr std::int64_t ChipOfferThreshold = 5'000;
+/// The automatic campaign renews every day at midnight UTC.
+constexpr std::int64_t SecondsADay = 86'400;
 constexpr std::int64_t EveryonesChipOfferThreshold = 1'000'000'000'000;
 
 // Receipt check states as the client reads them.
@@ -135,7 +138,7 @@ std::vector<StorePrice> StorePrices()
 
 void GameWebApi::AddStoreRoutes()
 {
-    _router.Add("GET", "product/mobile", [this](HttpRequest&, const RouteValues&) {
+    _router.Add("GET", "product/mobile", [this](HttpRequest& request, const RouteValues&) {
         auto chipOffer = Package(ChipOfferProducts, "chip_offer");
         // The client asks for the offer only below the threshold, so an offer for everyone raises it out of reach.
         chipOffer.Set("rules",
@@ -144,7 +147,7 @@ void GameWebApi::AddStoreRoutes()
         auto campaign = Package(CampaignProducts, "campaign");
         const auto now = _state.Clock().UtcNow().ToUnixSeconds();
         // The campaign renews every day at midnight UTC. The client reads its details from the first product.
-        const JsonValue details = JsonObject{{"group_id", 1}, {"countdown", 86'400 - now % 86'400}};
+        const JsonValue details = JsonObject{{"group_id", 1}, {"countdown", SecondsADay - now % SecondsADay}};
         campaign.Set("campaign_details", details);
         JsonArray products = campaign.Find("products")->AsArray();
         for (auto& product : products)
@@ -168,7 +171,8 @@ void GameWebApi::AddStoreRoutes()
             {"CHIP_OFFER", std::move(chipOffer)},
             {"DAILY_BONUS_EXTRA_CHIP", Package(DailyBonusProducts, "daily_bonus")},
         };
-        if (_options.AutoCampaign)
+        const auto account = _state.Find(request.Uid);
+        if (_options.AutoCampaign && !(account && account->CampaignBoughtDay == now / SecondsADay))
             catalogue.push_back({"AUTO_CAMPAIGN", std::move(campaign)});
         return HttpReply::Json(std::move(catalogue));
     });
@@ -229,6 +233,9 @@ void GameWebApi::AddStoreRoutes()
                 account.VipPoints += WheelVipPointsOf(wheel);
                 return;
             }
+            if (std::ranges::any_of(CampaignProducts,
+                                    [&](const Product& sold) { return std::string_view(sold.Id) == product->Id; }))
+                account.CampaignBoughtDay = nowMs / 1'000 / SecondsADay;
             if (product->Id == std::string_view(DailyBonusProducts[0].Id))
                 account.BonusChipOfferUntil = nowMs + BonusChipOfferDuration.WholeMilliseconds();
             (isTicket ? account.Tickets : account.Chips) += product->Amount;

@@ -361,6 +361,35 @@ TEST_F(OfferJourney, TheMainScreensOfferButtonOpensAnOfferClosedOnArrivalWhichTh
     EXPECT_EQ(Billing().ConsumedCount(), 1);
 }
 
+// The day's chip deal, once bought, is not offered again: neither by the main screen's offer button nor by the next
+// arrival, until it renews the next day.
+TEST_F(OfferJourney, TheChipDealBoughtLeavesTheOfferButtonAndIsNotOfferedAgainThatDay)
+{
+    WebApi().SetOffers({}, true);
+    SignInAsNewGuest();
+    // The offer that the main screen's offer button opens, if it shows one.
+    const auto onTheButton = [&] {
+        const QQuickItem* button = Shown("specialOfferButton");
+        return button ? button->property("offer").toString().toStdString() : std::string();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return CampaignShown(); })) << "no chip deal on arrival" << Keep("campaign");
+    EXPECT_EQ(onTheButton(), "Campaign") << "the deal is on the offer button too";
+    const std::int64_t chips = ServerChips();
+    Tap("chipHolder");
+    ASSERT_TRUE(WaitUntil([&] { return !CampaignShown() && ServerChips() == chips + CampaignFirstChips; }))
+        << Keep("campaign-bought");
+    EXPECT_TRUE(WaitUntil([&] { return Shown("playNowButton") && onTheButton() != "Campaign"; }))
+        << "the offer button still offers the deal bought" << Keep("campaign-button");
+
+    StartAgainAfterACut();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("playNowButton") && Reaches(*Shown("playNowButton")); }))
+        << Keep("campaign-restarted");
+    Wait(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(CampaignShown()) << "the deal bought greets the player again" << Keep("campaign-again");
+    EXPECT_NE(onTheButton(), "Campaign");
+    EXPECT_EQ(Billing().ConsumedCount(), 1);
+}
+
 class InterruptedOfferPurchase : public OfferJourney, public testing::WithParamInterface<PurchaseStop>
 {};
 
