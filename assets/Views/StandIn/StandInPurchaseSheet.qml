@@ -2,12 +2,16 @@ import QtQuick
 import Widgets
 
 // The purchase sheet of the desktop's stand-in store, as a phone's store shows one: a white sheet risen from the
-// bottom over the dimmed game, with the product, its price, and Buy and Cancel.
+// bottom over the dimmed game, with the product, its price, and Buy and Cancel, in the game's language.
 Item {
     id: sheet
     property bool fillsCanvas: true
     property string productTitle: ""
     property string productPrice: ""
+    property string storeText: ""
+    property string purchaseText: ""
+    property string cancelText: ""
+    property string buyText: ""
     property Item buyButton: buy
     property Item cancelButton: cancel
     width: 1334
@@ -35,7 +39,7 @@ Item {
             color: "#5f6368"
             font.pixelSize: Theme.captionSize
             wrapMode: Text.NoWrap
-            text: "Stand-in store · Quadrel"
+            text: sheet.storeText
         }
         Rectangle {
             x: 0; y: 80
@@ -60,7 +64,7 @@ Item {
             color: "#5f6368"
             font.pixelSize: Theme.captionSize
             wrapMode: Text.NoWrap
-            text: "One-time purchase · " + sheet.productPrice
+            text: sheet.purchaseText
         }
         Rectangle {
             id: cancel
@@ -75,7 +79,7 @@ Item {
                 color: "#01875f"
                 font.pixelSize: Theme.buttonSize - 4
                 wrapMode: Text.NoWrap
-                text: "Cancel"
+                text: sheet.cancelText
             }
         }
         Rectangle {
@@ -90,7 +94,7 @@ Item {
                 color: "#ffffff"
                 font.pixelSize: Theme.buttonSize - 4
                 wrapMode: Text.NoWrap
-                text: "Buy " + sheet.productPrice
+                text: sheet.buyText
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Canvas.h"
@@ -50,6 +51,16 @@ void StandInPurchaseSheet::Awake()
     // Product names and prices are the store's, shown as they are written.
     root->setProperty("productTitle", QString::fromStdString(_title));
     root->setProperty("productPrice", QString::fromStdString(_price));
+    // The sheet's own words follow the language that the game is set to, as a phone's store follows the phone's.
+    const auto localization = Find<Localization>();
+    const auto words = [&](std::string_view term, std::string_view english) {
+        const auto text = localization ? localization->TryTranslate(term) : std::nullopt;
+        return QString::fromStdString(Runtime::Format(text.value_or(std::string(english)), _price));
+    };
+    root->setProperty("storeText", words("stand_in_store_name", "Stand-in store · Quadrel"));
+    root->setProperty("purchaseText", words("stand_in_store_one_time", "One-time purchase · {0}"));
+    root->setProperty("cancelText", words("stand_in_store_cancel", "Cancel"));
+    root->setProperty("buyText", words("stand_in_store_buy", "Buy {0}"));
     _buy = qvariant_cast<QQuickItem*>(root->property("buyButton"));
     _cancel = qvariant_cast<QQuickItem*>(root->property("cancelButton"));
     if (_buy)

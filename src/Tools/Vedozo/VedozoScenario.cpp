@@ -203,8 +203,11 @@ Task<> VedozoScenario::Show()
                                                                    ViewType::Of<IVedozoTutorialView>(), &parts.Views));
         // The last page, with its way out of the introduction.
         if (view && parts.Kind == Kind::TutorialLastPage)
-            if (QQuickItem* pager = qvariant_cast<QQuickItem*>(view->Root()->property("pager")))
+            if (QQuickItem* pager = qvariant_cast<QQuickItem*>(view->Root()->property("pager"))) {
                 pager->setProperty("currentIndex", VedozoTutorialView::Pages - 1);
+                QMetaObject::invokeMethod(pager, "positionViewAtIndex", Q_ARG(int, VedozoTutorialView::Pages - 1),
+                                          Q_ARG(int, 0));
+            }
         co_return;
     }
     case Kind::FinalPrize:

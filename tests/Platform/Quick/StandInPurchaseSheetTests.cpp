@@ -1,7 +1,9 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Quick/QuickTest.h"
 #include "Platform/Quick/StandInPurchaseSheet.h"
+#include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
@@ -44,6 +46,36 @@ TEST_F(StandInPurchaseSheetTest, ShowsTheProductAndItsPriceAndAnswersOnceWithThe
         EXPECT_EQ(answers, std::vector<bool>{buy}) << "answered once, with the button pressed";
         Step();
         EXPECT_TRUE(layer->IsDestroyed()) << "the sheet has left the screen";
+    }
+}
+
+// The sheet speaks the game's language, whichever it is set to when the sheet rises.
+TEST_F(StandInPurchaseSheetTest, SpeaksTheLanguageThatTheGameIsSetTo)
+{
+    Provide<Localization>(std::make_shared<Localization>(QmlEngine::Assets() / "Texts"));
+    struct Case
+    {
+        const char* Language;
+        const char* Store;
+        const char* Purchase;
+        const char* Cancel;
+        const char* Buy;
+    };
+    for (const auto& [language, store, purchase, cancel, buy] :
+         {Case{"tr", "Deneme mağazası · Quadrel", "Tek seferlik satın alma · $4.99", "Vazgeç", "$4.99 öde"},
+          Case{"en", "Stand-in store · Quadrel", "One-time purchase · $4.99", "Cancel", "Buy $4.99"}}) {
+        SCOPED_TRACE(language);
+        Get<Localization>().SetCurrentLanguageCode(language);
+        const auto sheet = Await(StandInPurchaseSheet::Show("120,000 Chips", "$4.99", [](bool) {}));
+        ASSERT_TRUE(sheet);
+        Step();
+        QQuickItem* root = sheet->GetNode().Get<Visual>()->Item();
+        EXPECT_EQ(root->property("storeText").toString().toStdString(), store);
+        EXPECT_EQ(root->property("purchaseText").toString().toStdString(), purchase);
+        EXPECT_EQ(root->property("cancelText").toString().toStdString(), cancel);
+        EXPECT_EQ(root->property("buyText").toString().toStdString(), buy);
+        Click(*sheet->CancelButton());
+        Step();
     }
 }
 

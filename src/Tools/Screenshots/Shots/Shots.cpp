@@ -398,6 +398,7 @@ std::vector<Shot> VedozoShots()
                                                     {"race-match-found", Kind::OpponentFound},
                                                     {"race-rules", Kind::Rules},
                                                     {"race-tutorial", Kind::Tutorial},
+                                                    {"race-tutorial-last-page", Kind::TutorialLastPage},
                                                     {"race-table", Kind::Table},
                                                     {"race-table-menu", Kind::TableMenu},
                                                     {"race-game-won", Kind::GameWon},
@@ -472,9 +473,10 @@ std::vector<Shot> StandInPurchaseSheetShots()
         co_await Platform::StandInPurchaseSheet::Show("20,000 Chips", "$0.99", [](bool) {});
     };
     std::vector<Shot> shots;
-    for (const auto& [shape, size] : Shapes)
-        shots.push_back(
-            {std::string("stand-in-purchase-sheet") + shape, InLanguage("en", Framed(InMenu, sheet)), size});
+    for (const char* language : {"tr", "en"})
+        for (const auto& [shape, size] : Shapes)
+            shots.push_back({std::string("stand-in-purchase-sheet-") + language + shape,
+                             InLanguage(language, Framed(InMenu, sheet)), size});
     return shots;
 }
 
