@@ -401,6 +401,11 @@ Task<bool> HudController::ShowVipLevelUpAnimation(UserVipInfo userVipInfo)
 {
     const std::optional<VipLevel> level = _vipService ? _vipService->GetCurrentLevel() : std::nullopt;
     const auto context = Context.Lock();
+    // The new grade's badge flies home to the VIP grade on the bar: in the race's layout it waits with the points.
+    if (_raceLayout) {
+        Logger::Info("ShowVipLevelUpAnimation: the VIP grade is not on the bar");
+        co_return false;
+    }
     if (!level || !context)
         co_return false;
     const auto popup =

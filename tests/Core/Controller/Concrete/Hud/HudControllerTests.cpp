@@ -8,6 +8,7 @@
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/UserModel.h"
 #include "Core/Remote/Web/Store/StoreResponses.h"
+#include "Core/Service/CurrencyAnimation/ICurrencyAnimatorHost.h"
 #include "Core/Service/Level/ILevelService.h"
 #include "Core/Service/LinkingEmail/ILinkingEmailService.h"
 #include "Core/Service/Loading/LoadingController.h"
@@ -265,6 +266,16 @@ protected:
     void OnViewUnloadStarted() override {}
 };
 
+/// Where the bar registers as the fly-ins' animator.
+class RecordingAnimatorHost final : public ICurrencyAnimatorHost
+{
+public:
+    void SetAnimator(std::shared_ptr<ICurrencyAnimator> animator) override { Set.push_back(animator != nullptr); }
+    void RemoveAnimator(const ICurrencyAnimator&) override {}
+
+    std::vector<bool> Set;
+};
+
 class HudContext final : public BaseContext
 {
 public:
@@ -297,6 +308,7 @@ protected:
         MasterBound->Add<IUserFeatureService>(Features);
         MasterBound->Add<IRewardCenterService>(RewardCenter);
         MasterBound->Add<IVedozoService>(Vedozo);
+        MasterBound->Add<ICurrencyAnimatorHost>(AnimatorHost);
         Views->Makers[ViewName::HudView] = [] { return New<FakeHudView>(); };
         Views->Makers[ViewName::VipLevelUpView] = [] { return New<FakeView>(); };
         Views->Makers[ViewName::LobbyView] = [] { return New<FakeView>(); };
@@ -322,6 +334,7 @@ protected:
     std::shared_ptr<FakeFeatures> Features = New<FakeFeatures>();
     std::shared_ptr<FakeRewardCenter> RewardCenter = New<FakeRewardCenter>();
     std::shared_ptr<VedozoService> Vedozo = New<VedozoService>(VedozoService::Collaborators{});
+    std::shared_ptr<RecordingAnimatorHost> AnimatorHost = New<RecordingAnimatorHost>();
     std::shared_ptr<HudContext> Context;
 };
 
@@ -585,6 +598,37 @@ TEST_F(HudControllerTest, AVipLevelUpHandsTheNewGradesBadgeToThePopupAndEndsWhen
     Settle();
     ASSERT_TRUE(shown.IsSucceeded());
     EXPECT_TRUE(shown.Result());
+}
+
+// The race lobby's bar has no VIP grade: neither the points nor a new grade's badge fly there. Both wait, and the
+// bar asks for them again once the main screen's layout, with its VIP grade, is back.
+TEST_F(HudControllerTest, InTheRaceLobbysLayoutVipPointsAndANewGradeWaitForTheMainLayout)
+{
+    Vip->Level = VipLevel{.LevelName = VipGradeType::Gold, .MinPoint = 1'000};
+    const auto popup = Context->AddVipLevelUp();
+    Vedozo->SetVedozoLobbyActive(true);
+    Open();
+    View()->Badge = std::make_shared<StandingBadge>();
+    const auto hud = As<HudController>(Context->Find(typeid(IHudController)));
+    ASSERT_EQ(AnimatorHost->Set, std::vector<bool>{true});
+
+    const Task<bool> points = hud->PlayVipAnimation(VipProgress{1'000, 1'000}, VipProgress{990, 999}, {}, 10);
+    const Task<bool> grade = hud->ShowVipLevelUpAnimation({.Point = 1'000, .Level = VipGradeType::Gold});
+    Settle();
+    ASSERT_TRUE(points.IsSucceeded() && grade.IsSucceeded());
+    EXPECT_FALSE(points.Result()) << "the points flew over the race's bar";
+    EXPECT_FALSE(grade.Result());
+    EXPECT_FALSE(popup->OpenedWith.has_value()) << "the new grade showed over the race lobby";
+
+    Vedozo->SetVedozoLobbyActive(false);
+    AdvanceSeconds(1);
+    EXPECT_EQ(AnimatorHost->Set, (std::vector<bool>{true, true})) << "the waiting points were not asked for again";
+    const Task<bool> later = hud->ShowVipLevelUpAnimation({.Point = 1'000, .Level = VipGradeType::Gold});
+    Settle();
+    EXPECT_TRUE(popup->OpenedWith.has_value()) << "the new grade never showed on the main screen";
+    Context->Close<IVipLevelUpController>();
+    Settle();
+    EXPECT_TRUE(later.IsSucceeded() && later.Result());
 }
 
 } // namespace
