@@ -346,7 +346,8 @@ TEST_F(RaceJourney, TheTutorialTurnsUnderTheFingerOrItsMarksAndItsLastPageLeadsT
     EXPECT_TRUE(WaitUntil([&] { return pager->property("currentIndex").toInt() == 1; }))
         << "the page did not turn" << Keep("race-tutorial-turned");
     EXPECT_EQ(Shown("doneButton"), nullptr) << "the second page offers to end the introduction";
-    // A page's mark turns to it, and the last page closes the introduction, as its close button does.
+    // A page's mark turns to it, also while the page swiped to still glides, and the last page closes the
+    // introduction, as its close button does.
     Tap("pageMark3");
     EXPECT_TRUE(WaitUntil([&] { return pager->property("currentIndex").toInt() == 2; }))
         << "the mark did not turn the page" << Keep("race-tutorial-mark");

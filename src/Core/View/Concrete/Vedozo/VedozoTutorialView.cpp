@@ -22,8 +22,11 @@ void VedozoTutorialView::Awake()
         // A press on a page's mark turns to that page.
         Engine::UiButton::Attach(GetNode(), Field(Runtime::Format("pageMark{0}", page).c_str()))
             .AddOnClickListener([pager, page] {
-                if (pager)
-                    pager->setProperty("currentIndex", page - 1);
+                if (!pager)
+                    return;
+                // A page still gliding from a swipe would settle back on itself once it stops: the press stops it.
+                QMetaObject::invokeMethod(pager.data(), "cancelFlick");
+                pager->setProperty("currentIndex", page - 1);
             });
     }
     QQuickItem& done = Field("doneButton");
