@@ -22,7 +22,7 @@ SubscriptionId CancellationToken::Register(Action action) const
     {
         const std::scoped_lock lock(_state->Mutex);
         if (!_state->Canceled)
-            return _state->OnCanceled.AddUntilRemoved(std::move(action));
+            return _state->OnCanceled.AddOwnedBy(nullptr, std::move(action));
     }
     action();
     return SubscriptionId::None;

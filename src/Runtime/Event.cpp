@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace Runtime::Detail {
 namespace {
@@ -19,7 +20,15 @@ Listener::~Listener() = default;
 
 EventBase::EventBase() = default;
 EventBase::EventBase(const EventBase&) {}
-EventBase::~EventBase() = default;
+EventBase::~EventBase()
+{
+    // Waits for a subscription that is taking its listener off; those that end later find no event. The listeners
+    // themselves die after this, with the list.
+    if (_link) {
+        const std::scoped_lock lock(_link->Mutex);
+        _link->Event = nullptr;
+    }
+}
 
 EventBase& EventBase::operator=(const EventBase&)
 {
@@ -37,9 +46,24 @@ SubscriptionId EventBase::Append(Listener* adopted, const Object* receiver, cons
     return listener->Id;
 }
 
+std::shared_ptr<EventLink> EventBase::Link()
+{
+    const std::scoped_lock lock(_mutex);
+    if (!_link) {
+        _link = std::make_shared<EventLink>();
+        _link->Event = this;
+    }
+    return _link;
+}
+
 void EventBase::Remove(SubscriptionId id)
 {
-    Edit([id](List& list) { std::erase_if(list, [id](const auto& listener) { return listener->Id == id; }); });
+    Release(id);
+}
+
+std::shared_ptr<const void> EventBase::Release(SubscriptionId id)
+{
+    return Edit([id](List& list) { std::erase_if(list, [id](const auto& listener) { return listener->Id == id; }); });
 }
 
 void EventBase::RemoveLast(const Object* receiver, const MethodKey& method)
@@ -103,15 +127,50 @@ std::shared_ptr<const EventBase::List> EventBase::Snapshot() const
     return _listeners;
 }
 
-void EventBase::Edit(const std::function<void(List&)>& edit)
+std::shared_ptr<const EventBase::List> EventBase::Edit(const std::function<void(List&)>& edit)
 {
-    // Released after the lock: what a listener captured may touch this event as it dies.
-    std::shared_ptr<const List> previous;
+    // Handed back, and so released after the lock: what a listener captured may touch this event as it dies.
     const std::scoped_lock lock(_mutex);
     auto list = _listeners ? std::make_shared<List>(*_listeners) : std::make_shared<List>();
     std::erase_if(*list, IsGone);
     edit(*list);
-    previous = std::exchange(_listeners, std::move(list));
+    return std::exchange(_listeners, std::move(list));
 }
 
 } // namespace Runtime::Detail
+
+namespace Runtime {
+
+Subscription::Subscription(Subscription&& other) noexcept :
+    _link(std::move(other._link)), _id(std::exchange(other._id, SubscriptionId::None))
+{}
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        _link = std::move(other._link);
+        _id = std::exchange(other._id, SubscriptionId::None);
+    }
+    return *this;
+}
+
+Subscription::~Subscription()
+{
+    Reset();
+}
+
+void Subscription::Reset() noexcept
+{
+    const SubscriptionId id = std::exchange(_id, SubscriptionId::None);
+    const auto link = std::exchange(_link, {}).lock();
+    if (id == SubscriptionId::None || !link)
+        return;
+    // Let go of after the lock, with what the listener captured.
+    std::shared_ptr<const void> previous;
+    const std::scoped_lock lock(link->Mutex);
+    if (link->Event)
+        previous = link->Event->Release(id);
+}
+
+} // namespace Runtime

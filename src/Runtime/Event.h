@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <type_traits>
 #include <vector>
@@ -14,6 +15,8 @@ namespace Runtime {
 
 /// Names one subscription, for removing a listener that is not a method.
 enum class SubscriptionId : std::uint64_t { None = 0 };
+
+class Subscription;
 
 namespace Detail {
 
@@ -37,6 +40,16 @@ struct Listener
     MethodKey Method{};
 };
 
+class EventBase;
+
+/// What a `Subscription` knows of its event: the event, while it exists. Its lock keeps the event from dying while
+/// a subscription takes its listener off.
+struct EventLink
+{
+    std::mutex Mutex;
+    EventBase* Event = nullptr;
+};
+
 /// The part of `Event` that does not depend on its arguments: a copy-on-write list, so that a raise costs no copy.
 class EventBase
 {
@@ -57,22 +70,58 @@ protected:
     using Invoker = void (*)(Listener& listener, void* arguments);
 
     SubscriptionId Append(Listener* adopted, const Object* receiver, const MethodKey& method);
+    /// Made with the first subscription that needs it; the event tells it when it dies.
+    std::shared_ptr<EventLink> Link();
     void RemoveLast(const Object* receiver, const MethodKey& method);
     void Dispatch(Invoker invoke, void* arguments, OnThrow policy) const;
 
 private:
     using List = std::vector<std::shared_ptr<Listener>>;
+    friend class Runtime::Subscription;
 
+    /// Takes one listener off and hands back the list that held it, for the caller to let go of once it holds no
+    /// lock: what the listener captured may, as it dies, end another subscription.
+    std::shared_ptr<const void> Release(SubscriptionId id);
     std::shared_ptr<const List> Snapshot() const;
-    void Edit(const std::function<void(List&)>& edit);
+    /// Gives back the list as it was before the edit.
+    std::shared_ptr<const List> Edit(const std::function<void(List&)>& edit);
 
     mutable std::mutex _mutex;
     std::shared_ptr<const List> _listeners;
+    std::shared_ptr<EventLink> _link;
 };
 
 } // namespace Detail
 
 class Subscriptions;
+class CancellationToken;
+
+/// One listener that `AddUntilRemoved` added, held by an object: destroying it, resetting it or assigning another to
+/// it takes the listener off at that moment, exactly as removing it by hand did. The owner keeps it in a member
+/// beside what the listener touches, and the compiler refuses a call that drops it. It may outlive its event, and it
+/// may end on any thread.
+class [[nodiscard(
+    "the listener is removed as soon as its Subscription is destroyed: keep it in the owner")]] Subscription
+{
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept;
+    /// Ends the listener held so far (after the new one was added, since that is made first), then takes `other`'s.
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription();
+
+    /// Takes the listener off now. A raise under way still calls it, as it calls every listener of its snapshot.
+    void Reset() noexcept;
+    /// Whether it still holds a listener; an event that has died has none left, but this does not know it.
+    explicit operator bool() const { return _id != SubscriptionId::None; }
+
+private:
+    template <class... Args> friend class Event;
+    Subscription(std::weak_ptr<Detail::EventLink> link, SubscriptionId id) : _link(std::move(link)), _id(id) {}
+
+    std::weak_ptr<Detail::EventLink> _link;
+    SubscriptionId _id = SubscriptionId::None;
+};
 
 /// An ordered, synchronous, thread-safe list of listeners.
 ///
@@ -83,8 +132,9 @@ class Subscriptions;
 /// Listening goes through a `Subscriptions` scope of the listener's owner, which ends it. Two kinds of listener say in
 /// their call that they have none: `AddForEventLifetime`, for one that lives exactly as long as the event (an event
 /// of the receiver's own, of an object that only the receiver holds, or of a one-shot operation that the receiver
-/// started), and `AddUntilRemoved`, for one that its owner removes by hand at a moment of its choosing, with a comment
-/// beside it that says why (an owner used from other threads, an object handed back to its pool).
+/// started), and `AddUntilRemoved`, for one that its owner ends at a moment of its choosing through the `Subscription`
+/// that it keeps, with a comment beside it that says why not a scope (an owner used from other threads, a listener
+/// for one raise, an object handed back to its pool).
 template <class... Args> class Event : public Detail::EventBase
 {
 public:
@@ -107,21 +157,21 @@ public:
         return AddOwnedBy(nullptr, std::move(function));
     }
 
-    template <class T, class Class, class Method> SubscriptionId AddUntilRemoved(T* receiver, Method Class::* method)
+    template <class T, class Class, class Method> Subscription AddUntilRemoved(T* receiver, Method Class::* method)
     {
-        return AddMethod(receiver, method);
+        return Subscription(Link(), AddMethod(receiver, method));
     }
 
     template <class Function>
         requires(!std::is_member_function_pointer_v<Function>)
-    SubscriptionId AddUntilRemoved(const Object* owner, Function function)
+    Subscription AddUntilRemoved(const Object* owner, Function function)
     {
-        return AddOwnedBy(owner, std::move(function));
+        return Subscription(Link(), AddOwnedBy(owner, std::move(function)));
     }
 
-    template <class Function> SubscriptionId AddUntilRemoved(Function function)
+    template <class Function> Subscription AddUntilRemoved(Function function)
     {
-        return AddOwnedBy(nullptr, std::move(function));
+        return Subscription(Link(), AddOwnedBy(nullptr, std::move(function)));
     }
 
     /// Removes the last subscription of that receiver and method, if there is one.
@@ -140,6 +190,8 @@ public:
 
 private:
     friend class Subscriptions;
+    /// A token's registrations are its own pairs, `Register` and `Unregister`, over an event that it keeps inside.
+    friend class CancellationToken;
 
     template <class T, class Class, class Method> SubscriptionId AddMethod(T* receiver, Method Class::* method)
     {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Runtime;
@@ -170,6 +171,80 @@ TEST(SubscriptionsTest, AListenerThatEndsItsOwnScopeKeepsItsCapturesUntilItRetur
     event.Raise(2);
     EXPECT_TRUE(weak.expired());
     EXPECT_THAT(log, ElementsAre("first 1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SubscriptionTest, AListenerIsHeardWhileItsSubscriptionIsHeldWhereverItMoves)
+{
+    Event<int> event;
+    Log log;
+    {
+        Subscription held;
+        {
+            Subscription first =
+                event.AddUntilRemoved([&](int value) { log.push_back("first " + std::to_string(value)); });
+            event.Raise(1);
+            held = std::move(first);
+        }
+        event.Raise(2);
+        held = event.AddUntilRemoved([&](int value) { log.push_back("second " + std::to_string(value)); });
+        event.Raise(3);
+    }
+    event.Raise(4);
+    EXPECT_THAT(log, ElementsAre("first 1", "first 2", "second 3"));
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(SubscriptionTest, EndingSubscriptionsDuringARaiseKeepsThatRaisesSnapshot)
+{
+    Event<> event;
+    Log log;
+    Subscription own, next;
+    own = event.AddUntilRemoved([&] {
+        log.push_back("own");
+        own.Reset();
+        next.Reset();
+    });
+    next = event.AddUntilRemoved([&] { log.push_back("next"); });
+    event.Raise();
+    event.Raise();
+    EXPECT_THAT(log, ElementsAre("own", "next"));
+}
+
+TEST(SubscriptionTest, WhatAListenerCapturedMayEndOtherSubscriptionsAsItDies)
+{
+    Event<> event, other;
+    int heard = 0;
+    auto ofSameEvent = std::make_shared<Subscription>(event.AddUntilRemoved([&] { ++heard; }));
+    auto ofOtherEvent = std::make_shared<Subscription>(other.AddUntilRemoved([&] { ++heard; }));
+    Subscription holder = event.AddUntilRemoved([ofSameEvent, ofOtherEvent] {});
+    ofSameEvent.reset();
+    ofOtherEvent.reset();
+    holder.Reset();
+    event.Raise();
+    other.Raise();
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(event.HasListeners());
+    EXPECT_FALSE(other.HasListeners());
+}
+
+TEST(SubscriptionTest, ASubscriptionMayOutliveItsEventAndEndOnAnotherThread)
+{
+    auto event = std::make_unique<Event<>>();
+    int heard = 0;
+    Subscription outliving = event->AddUntilRemoved([&] { ++heard; });
+    event.reset();
+    outliving.Reset();
+
+    Event<> kept;
+    Subscription elsewhere = kept.AddUntilRemoved([&] { ++heard; });
+    std::thread([moved = std::move(elsewhere)]() mutable { moved.Reset(); }).join();
+    kept.Raise();
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(kept.HasListeners());
 }
 
 } // namespace

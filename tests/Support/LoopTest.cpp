@@ -17,8 +17,7 @@ LoopTest::LoopTest() : _loop(std::make_unique<MainLoop>(_clock))
 LoopTest::~LoopTest()
 {
     _loop.reset();
-    Console::OnMessage().Remove(_consoleSubscription);
-    for (const std::string& exception : _exceptions)
+    for (const std::string& exception : TakeExceptions())
         ADD_FAILURE() << "Unhandled " << exception;
 }
 

@@ -57,7 +57,8 @@ protected:
 private:
     std::mutex _exceptionsMutex;
     std::vector<std::string> _exceptions;
-    SubscriptionId _consoleSubscription;
+    /// Before the loop, so that it still hears what the loop reports as it ends.
+    Subscription _consoleSubscription;
     std::unique_ptr<MainLoop> _loop;
     TimeSpan _lastHostFrame;
     bool _hostSlept = false;

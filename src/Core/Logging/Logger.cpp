@@ -91,7 +91,7 @@ std::optional<std::string> Logger::ReadLogs()
     return KvrLogger::ReadLogs();
 }
 
-Runtime::SubscriptionId Logger::Subscribe(std::function<void(LogLevel, const std::string&)> callback)
+Runtime::Subscription Logger::Subscribe(std::function<void(LogLevel, const std::string&)> callback)
 {
     return KvrLogger::Subscribe(std::move(callback));
 }
@@ -99,11 +99,6 @@ Runtime::SubscriptionId Logger::Subscribe(std::function<void(LogLevel, const std
 std::shared_ptr<Kvr::Logging::VLoggerAppender> Logger::GetVLoggerAppender()
 {
     return KvrLogger::GetVLoggerAppender(LogLevel::Warn);
-}
-
-void Logger::Unsubscribe(Runtime::SubscriptionId subscription)
-{
-    KvrLogger::Unsubscribe(subscription);
 }
 
 LoggerConfig Logger::GetLoggerConfig(const fs::path& persistentDataPath, const Platform::Settings& settings)

@@ -54,8 +54,7 @@ public:
     /// The text of every log file, oldest first; absent before `Init`.
     static std::optional<std::string> ReadLogs();
     /// Hears the level and the finished text of every line that is kept, on the logging thread.
-    static Runtime::SubscriptionId Subscribe(std::function<void(Kvr::Logging::LogLevel, const std::string&)> callback);
-    static void Unsubscribe(Runtime::SubscriptionId subscription);
+    static Runtime::Subscription Subscribe(std::function<void(Kvr::Logging::LogLevel, const std::string&)> callback);
 
     /// The output that the kit's logger is given: warnings and errors go to the log, lower levels only to the echo.
     static std::shared_ptr<Kvr::Logging::VLoggerAppender> GetVLoggerAppender();

@@ -33,12 +33,6 @@ public:
     virtual void Disconnect(bool isUserLoggedOut) = 0;
     virtual bool IsConnected() const = 0;
 
-    /// Adds each action that is given to its event, and removes them again.
-    virtual void RegisterForConnectionState(std::function<void()> connected, std::function<void()> disconnected,
-                                            std::function<void()> connectionFailed,
-                                            std::function<void()> slowConnection, const Object* owner = nullptr) = 0;
-    virtual void UnregisterForConnectionState(const Object* owner) = 0;
-
     virtual Event<>& OnConnected() = 0;
     /// A connected link dropped while the user was signed in.
     virtual Event<>& OnDisconnected() = 0;

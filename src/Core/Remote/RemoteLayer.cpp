@@ -107,28 +107,6 @@ void RemoteLayer::RemoveListeners(std::type_index type, const std::function<bool
     }
 }
 
-void RemoteLayer::RegisterForConnectionState(std::function<void()> connected, std::function<void()> disconnected,
-                                             std::function<void()> connectionFailed,
-                                             std::function<void()> slowConnection, const Object* owner)
-{
-    const auto add = [owner](Event<>& event, std::function<void()>& action) {
-        if (action)
-            event.AddUntilRemoved(owner, std::move(action));
-    };
-    add(_onConnected, connected);
-    add(_onDisconnected, disconnected);
-    add(_onConnectionFailed, connectionFailed);
-    add(_onSlowConnection, slowConnection);
-}
-
-void RemoteLayer::UnregisterForConnectionState(const Object* owner)
-{
-    if (!owner)
-        return;
-    for (Event<>* event : {&_onConnected, &_onDisconnected, &_onConnectionFailed, &_onSlowConnection})
-        event->RemoveAll(owner);
-}
-
 void RemoteLayer::Send(const GameRequest& request)
 {
     if (!_connected) {

@@ -49,11 +49,6 @@ public:
     void OnServiceConnectionFailed() override;
     void OnPingSent(DateTime time) override;
 
-    void RegisterForConnectionState(std::function<void()> connected, std::function<void()> disconnected,
-                                    std::function<void()> connectionFailed, std::function<void()> slowConnection,
-                                    const Object* owner = nullptr) override;
-    void UnregisterForConnectionState(const Object* owner) override;
-
     /// Calls `action` with every applied reply of class `T`; an owner's listeners end with it.
     template <std::derived_from<IResponse> T>
     SubscriptionId RegisterForResponse(std::function<void(T&)> action, const Object* owner = nullptr)

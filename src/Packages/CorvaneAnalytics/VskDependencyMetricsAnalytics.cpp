@@ -94,16 +94,14 @@ void VskDependencyMetricsAnalytics::Init(Vsk::Builder& vskBuilder)
             const auto heartBeat = vsk.Get<Core::IHeartBeat>();
             if (!heartBeat || !service)
                 return service;
-            const SubscriptionId beat =
+            // Held by the container through its dispose callback, not by a scope: the heartbeat may beat on a
+            // dispatcher's own thread.
+            const auto beats = std::make_shared<Subscription>(
                 heartBeat->HeartBeat().AddUntilRemoved(service.get(), [weak = std::weak_ptr(service)] {
                     if (const auto analytics = weak.lock())
                         analytics->OnHeartBeat();
-                });
-            // By hand, not through a scope: the heartbeat may beat on a dispatcher's own thread.
-            vsk.OnDispose<AnalyticsServiceBase>([weakBeat = std::weak_ptr(heartBeat), beat] {
-                if (const auto source = weakBeat.lock())
-                    source->HeartBeat().Remove(beat);
-            });
+                }));
+            vsk.OnDispose<AnalyticsServiceBase>([beats] { beats->Reset(); });
             return service;
         });
 }

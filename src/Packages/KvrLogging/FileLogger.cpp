@@ -64,17 +64,15 @@ void FileLogger::Dispose()
     if (std::exchange(_disposed, true))
         return;
     Terminate();
-    // By hand, not through a scope: the console raises on whichever thread writes.
-    if (_nativeLogSubscription != Runtime::SubscriptionId::None)
-        Runtime::Console::OnMessage().Remove(std::exchange(_nativeLogSubscription, Runtime::SubscriptionId::None));
+    _nativeLogs.Reset();
     _fileWriter->Dispose();
 }
 
 void FileLogger::EnableNativeLogs()
 {
-    if (_nativeLogSubscription != Runtime::SubscriptionId::None)
+    if (_nativeLogs)
         return;
-    _nativeLogSubscription = Runtime::Console::OnMessage().AddUntilRemoved(
+    _nativeLogs = Runtime::Console::OnMessage().AddUntilRemoved(
         this, [this](const Runtime::ConsoleMessage& message) { HandleNativeLogMessage(message); });
 }
 

@@ -47,7 +47,8 @@ private:
     std::vector<LogMessage> _messagesBeingWritten;
     std::unique_ptr<FileWriterBase> _fileWriter;
     std::thread _writer;
-    Runtime::SubscriptionId _nativeLogSubscription = Runtime::SubscriptionId::None;
+    /// Held by this object, not by a scope: the console raises on whichever thread writes. `Dispose` ends it.
+    Runtime::Subscription _nativeLogs;
     bool _disposed = false;
 };
 

@@ -115,22 +115,16 @@ std::string KvrLogger::GenerateLogsData(std::string_view userMessage, std::strin
     return report;
 }
 
-Runtime::SubscriptionId KvrLogger::Subscribe(std::function<void(LogLevel, const std::string&)> callback)
+Runtime::Subscription KvrLogger::Subscribe(std::function<void(LogLevel, const std::string&)> callback)
 {
     if (const auto logger = Current())
         return logger->LogListener.AddUntilRemoved(std::move(callback));
-    return Runtime::SubscriptionId::None;
+    return {};
 }
 
 std::shared_ptr<VLoggerAppender> KvrLogger::GetVLoggerAppender(LogLevel level)
 {
     return Runtime::New<VLoggerAppender>(Current(), level);
-}
-
-void KvrLogger::Unsubscribe(Runtime::SubscriptionId subscription)
-{
-    if (const auto logger = Current())
-        logger->LogListener.Remove(subscription);
 }
 
 } // namespace Kvr::Logging

@@ -36,9 +36,9 @@ public:
                                         std::string_view buildNumber, std::string_view deviceName,
                                         std::string_view deviceManufacturer, std::string_view deviceModel,
                                         std::string_view deviceOs);
-    /// Hears every line that the logger keeps. Needs a logger; gives `None` without one.
-    static Runtime::SubscriptionId Subscribe(std::function<void(LogLevel, const std::string&)> callback);
-    static void Unsubscribe(Runtime::SubscriptionId subscription);
+    /// Hears every line that the current logger keeps, until the subscription ends. Needs a logger; gives an empty
+    /// subscription without one.
+    static Runtime::Subscription Subscribe(std::function<void(LogLevel, const std::string&)> callback);
 
     /// An output for the kit's logger that writes entries from `level` up into the current logger. Needs a logger.
     static std::shared_ptr<class VLoggerAppender> GetVLoggerAppender(LogLevel level);

@@ -55,13 +55,7 @@ Task<> FakeTransitionView::Hide()
 
 FakeViewGenerator::FakeViewGenerator()
 {
-    _endOfFrame = MainLoop::Current().OnEndOfFrame.AddUntilRemoved(this, [this] { Sweep(); });
-}
-
-FakeViewGenerator::~FakeViewGenerator()
-{
-    if (MainLoop::Exists())
-        MainLoop::Current().OnEndOfFrame.Remove(_endOfFrame);
+    _endOfFrame.Add(MainLoop::Current().OnEndOfFrame, this, [this] { Sweep(); });
 }
 
 Task<ViewData> FakeViewGenerator::GetView(ViewName name, LayerName layer, int sortingOrder, ViewType type)

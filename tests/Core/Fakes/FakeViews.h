@@ -10,6 +10,7 @@
 #include "Core/View/Interface/IViewGenerator.h"
 #include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/Subscriptions.h"
 
 #include <functional>
 #include <map>
@@ -119,7 +120,6 @@ class FakeViewGenerator final : public IViewGenerator
 {
 public:
     FakeViewGenerator();
-    ~FakeViewGenerator() override;
 
     Task<ViewData> GetView(ViewName name, LayerName layer, int sortingOrder, ViewType type) override;
     Task<ObjectViewData> GetViewInWorld(ViewName name, ViewType type) override;
@@ -178,7 +178,7 @@ private:
 
     std::vector<Pending> _held;
     std::vector<std::pair<ViewName, std::shared_ptr<IView>>> _live;
-    SubscriptionId _endOfFrame;
+    Subscriptions _endOfFrame;
 };
 
 } // namespace Quadrel::Core::Testing

@@ -20,12 +20,12 @@ template <class Act> std::string LoggedDuring(Act act)
     Logger::Init(folder.Path(), settings);
     std::mutex mutex;
     std::string lines;
-    const auto subscription = Logger::Subscribe([&](auto, const std::string& line) {
+    auto subscription = Logger::Subscribe([&](auto, const std::string& line) {
         std::lock_guard lock(mutex);
         lines += line + "\n";
     });
     act();
-    Logger::Unsubscribe(subscription);
+    subscription.Reset();
     Logger::Terminate();
     std::lock_guard lock(mutex);
     return lines;

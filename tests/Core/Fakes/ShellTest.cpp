@@ -8,13 +8,7 @@ namespace Quadrel::Core::Testing {
 
 FakeApplicationEvents::FakeApplicationEvents()
 {
-    _frame = MainLoop::Current().OnUpdate.AddUntilRemoved(this, [this] { _update.Raise(MainLoop::DeltaTime()); });
-}
-
-FakeApplicationEvents::~FakeApplicationEvents()
-{
-    if (MainLoop::Exists())
-        MainLoop::Current().OnUpdate.Remove(_frame);
+    _frames.Add(MainLoop::Current().OnUpdate, this, [this] { _update.Raise(MainLoop::DeltaTime()); });
 }
 
 float FakeApplicationEvents::RealTimeSinceStartup() const

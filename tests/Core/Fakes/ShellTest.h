@@ -19,7 +19,6 @@ class FakeApplicationEvents final : public IApplicationEventHandler
 {
 public:
     FakeApplicationEvents();
-    ~FakeApplicationEvents() override;
 
     float RealTimeSinceStartup() const override;
     Event<std::string>& OnDeepLinkActivated() override { return _deepLink; }
@@ -37,7 +36,7 @@ private:
     Event<bool> _focus, _pause;
     Event<float> _update;
     Event<> _quit, _back;
-    SubscriptionId _frame;
+    Subscriptions _frames;
 };
 
 /// A message layer that records what the screens ask of it; the test raises its connection events.
@@ -63,10 +62,6 @@ public:
     void Connect(std::vector<GameServer>) override { Log.push_back("connect"); }
     void Disconnect(bool) override { Log.push_back("disconnect"); }
     bool IsConnected() const override { return true; }
-    void RegisterForConnectionState(std::function<void()>, std::function<void()>, std::function<void()>,
-                                    std::function<void()>, const Object*) override
-    {}
-    void UnregisterForConnectionState(const Object*) override {}
 
     std::vector<std::string> Log;
     Event<> Connected, Disconnected, ConnectionFailed, SlowConnection, PingResponseReceived;

@@ -29,7 +29,6 @@ TEST(FpsSamplerTest, AveragesTheSamplesAndFollowsTheExtremesEveryFrame)
     sampler.OnFrame(1.0F / 100, 1.6);
     sampler.LogFpsAverage("table");
     sampler.LogFpsAverage("again");
-    Logger::Unsubscribe(subscription);
     Logger::Terminate();
 
     // The first sample comes from a sampler that has seen no frame yet, and lowers the average.

@@ -99,7 +99,8 @@ TEST_F(LoggerTest, DropsLinesOutsideItsLifeAndTellsSubscribers)
     EXPECT_FALSE(Logger::ReadLogs());
     Logger::Init(_folder.Path(), _settings);
     std::vector<std::string> heard;
-    Logger::Subscribe([&](Kvr::Logging::LogLevel, const std::string& line) { heard.push_back(line); });
+    const auto hearing =
+        Logger::Subscribe([&](Kvr::Logging::LogLevel, const std::string& line) { heard.push_back(line); });
     Logger::Warn("during");
     EXPECT_THAT(heard, testing::ElementsAre(testing::EndsWith("| WARN | during")));
     const auto text = Finish();

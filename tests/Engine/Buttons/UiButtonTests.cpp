@@ -31,8 +31,6 @@ protected:
         Step();
     }
 
-    ~UiButtonTest() override { UiButton::OnButtonClicked().Remove(_shared); }
-
     QPointF Shift() const { return _item->property("iconShift").toPointF(); }
     QString Sprite() const { return _item->property("sprite").toString(); }
 
@@ -40,7 +38,7 @@ protected:
     UiButton* _button = nullptr;
     int _clicks = 0;
     int _sharedClicks = 0;
-    SubscriptionId _shared;
+    Subscription _shared;
 };
 
 TEST_F(UiButtonTest, APressSinksTheFaceAndAClickIsDeliveredOnceWithTheSharedClick)

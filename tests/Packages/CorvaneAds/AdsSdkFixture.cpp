@@ -15,11 +15,6 @@ AdsSdkTest::AdsSdkTest()
     });
 }
 
-AdsSdkTest::~AdsSdkTest()
-{
-    Console::OnMessage().Remove(_console);
-}
-
 std::vector<std::string> AdsSdkTest::TakeWarnings()
 {
     return std::exchange(_warnings, {});

@@ -12,7 +12,6 @@ class AdsSdkTest : public LoopTest
 {
 protected:
     AdsSdkTest();
-    ~AdsSdkTest() override;
 
     /// The warnings written so far, which are then forgotten.
     std::vector<std::string> TakeWarnings();
@@ -24,5 +23,5 @@ protected:
 
 private:
     std::vector<std::string> _warnings;
-    SubscriptionId _console;
+    Subscription _console;
 };

@@ -78,12 +78,11 @@ public:
                 Lines.push_back(message.Text);
         });
     }
-    ~ConsoleWarnings() { Runtime::Console::OnMessage().Remove(_subscription); }
 
     std::vector<std::string> Lines;
 
 private:
-    Runtime::SubscriptionId _subscription;
+    Runtime::Subscription _subscription;
 };
 
 /// The platform's shared sign-in controller as a script: a list of JSON texts and the calls it received.

@@ -202,7 +202,6 @@ protected:
     SandboxIdentityFixture() { Restart(); }
     ~SandboxIdentityFixture() override
     {
-        Runtime::Console::OnMessage().Remove(_consoleSubscription);
         if (_context)
             _context->Dispose();
         _web->CancelOpen();
@@ -385,7 +384,7 @@ protected:
     std::shared_ptr<Authentication::AuthenticationFlowTrackingBase> _tracking;
     std::shared_ptr<Authentication::AuthenticationFlowContext> _context;
     std::vector<std::string> _console;
-    SubscriptionId _consoleSubscription = Runtime::Console::OnMessage().AddUntilRemoved(
+    Subscription _consoleSubscription = Runtime::Console::OnMessage().AddUntilRemoved(
         [this](const Runtime::ConsoleMessage& message) { _console.push_back(message.Text); });
 };
 

@@ -129,7 +129,6 @@ PurchaseFixture::~PurchaseFixture()
     if (_purchaser)
         _purchaser->Dispose();
     _purchaser.reset();
-    Runtime::Console::OnMessage().Remove(_console);
 }
 
 InAppPurchaseSettings::Builder PurchaseFixture::SettingsBuilder() const

@@ -132,7 +132,7 @@ protected:
     std::vector<std::string> _logs;
 
 private:
-    Runtime::SubscriptionId _console;
+    Runtime::Subscription _console;
 };
 
 } // namespace PurchaseTesting

@@ -19,7 +19,7 @@ TEST(GameVersionBaseTest, GivesTheAndroidPair)
 TEST(GameVersionBaseTest, AMissingOrDamagedRecordReadsAsZeroAndIsReported)
 {
     int reported = 0;
-    const auto subscription = Runtime::Console::OnMessage().AddUntilRemoved(
+    auto subscription = Runtime::Console::OnMessage().AddUntilRemoved(
         [&](const Runtime::ConsoleMessage& message) { reported += message.Type == Runtime::LogType::Exception; });
     for (const auto& resource : {std::optional<std::string>(), std::optional<std::string>("not json {")}) {
         const GameVersionBase version(resource);
@@ -27,7 +27,7 @@ TEST(GameVersionBaseTest, AMissingOrDamagedRecordReadsAsZeroAndIsReported)
         EXPECT_EQ(version.BuildNumber(), "0");
         EXPECT_EQ(version.Version(), "0.0");
     }
-    Runtime::Console::OnMessage().Remove(subscription);
+    subscription.Reset();
     EXPECT_EQ(reported, 2);
 }
 

@@ -1,6 +1,5 @@
 #include "Core/Contexts/Registrations/Registrations.h"
 
-#include "Core/Logging/Logger.h"
 #include "Core/Model/BuildInfo.h"
 #include "Core/Service/CrashReport/ICrashReportService.h"
 #include "Core/Service/CrashReport/SdkCrashReportService.h"
@@ -19,12 +18,7 @@ void RegisterCrashReports(Locator& common)
         New<SdkCrashReportService>(reporter, Platform::Get<Platform::Settings>().GetString("CrashReporterApiKey"),
                                    BuildInfo::Version(), std::to_string(BuildInfo::BuildNumber()));
     reports->SetAppVersion(BuildInfo::Version());
-    // Every line of the game's log becomes a breadcrumb of the next report; the log does not keep the service alive.
-    Logger::Subscribe(
-        [weak = std::weak_ptr<SdkCrashReportService>(reports)](Kvr::Logging::LogLevel level, const std::string& line) {
-            if (const auto alive = weak.lock())
-                alive->Log(level, line);
-        });
+    reports->FollowLog();
     common.Add<ICrashReportService>(reports);
 }
 

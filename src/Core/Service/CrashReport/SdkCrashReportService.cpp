@@ -1,5 +1,6 @@
 #include "Core/Service/CrashReport/SdkCrashReportService.h"
 
+#include "Core/Logging/Logger.h"
 #include "Platform/Sdks/ICrashReporter.h"
 #include "Runtime/Exception.h"
 
@@ -32,6 +33,12 @@ void SdkCrashReportService::Log(Kvr::Logging::LogLevel level, const std::string&
                                           : level == LogLevel::Warn ? Platform::BreadcrumbType::State
                                                                     : Platform::BreadcrumbType::Log;
     _reporter->LeaveBreadcrumb({"Logger", {{"Message", message}}, type});
+}
+
+void SdkCrashReportService::FollowLog()
+{
+    _logLines = Logger::Subscribe(
+        Runtime::Weak(this, [this](Kvr::Logging::LogLevel level, const std::string& line) { Log(level, line); }));
 }
 
 void SdkCrashReportService::LogException(std::exception_ptr exception)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Service/CrashReport/ICrashReportService.h"
+#include "Runtime/Event.h"
 #include "Runtime/TimeSpan.h"
 
 #include <memory>
@@ -38,9 +39,13 @@ public:
     void SetAppVersion(const std::string&) override {}
     void Log(Kvr::Logging::LogLevel level, const std::string& message) override;
     void LogException(std::exception_ptr exception) override;
+    /// Makes every line of the game's log a breadcrumb of the next report, for as long as this service lives; the
+    /// log does not keep it alive.
+    void FollowLog();
 
 private:
     std::shared_ptr<Platform::ICrashReporter> _reporter;
+    Runtime::Subscription _logLines;
 };
 
 } // namespace Quadrel::Core

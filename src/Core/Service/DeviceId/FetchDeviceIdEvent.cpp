@@ -11,7 +11,7 @@ void FetchDeviceIdEvent::Execute()
         return;
     }
     WaitForNotification(
-        *this, _fetcher->OnFetchCompleted, [this] { _fetcher->FetchDeviceId(); },
+        *this, _fetched, _fetcher->OnFetchCompleted, [this] { _fetcher->FetchDeviceId(); },
         [self = Runtime::Self(this)] { self->OnEventSucceeded(); });
 }
 

@@ -3,6 +3,7 @@
 #include "Core/Service/DeviceId/IDeviceIdFetcherService.h"
 #include "Core/Service/DeviceId/IDeviceIdProviderService.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Runtime/Event.h"
 
 #include <memory>
 
@@ -18,6 +19,8 @@ public:
 
 private:
     std::shared_ptr<IDeviceIdFetcherService> _fetcher;
+    /// The notification that the device id is ready, until it is heard.
+    Runtime::Subscription _fetched;
 };
 
 } // namespace Quadrel::Core

@@ -13,7 +13,7 @@ void IdfaIdEvent::Execute()
         return;
     }
     WaitForNotification(
-        *this, _idfa->OnIdfaIdFetched, [this] { _idfa->FetchIdfaId(); },
+        *this, _fetched, _idfa->OnIdfaIdFetched, [this] { _idfa->FetchIdfaId(); },
         [self = Runtime::Self(this)] { self->OnEventSucceeded(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Service/DeviceId/IIdfaIdService.h"
 #include "Core/Utils/Events/QueueableEvent.h"
+#include "Runtime/Event.h"
 
 #include <memory>
 
@@ -17,6 +18,8 @@ public:
 
 private:
     std::shared_ptr<IIdfaIdService> _idfa;
+    /// The notification that the advertising id is ready, until it is heard.
+    Runtime::Subscription _fetched;
 };
 
 } // namespace Quadrel::Core

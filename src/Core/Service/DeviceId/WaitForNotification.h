@@ -4,20 +4,19 @@
 #include "Runtime/Event.h"
 
 #include <functional>
-#include <memory>
 
 namespace Quadrel::Core {
 
-/// Subscribes to `done` for one notification, starts the fetch, and succeeds when it is heard.
+/// Subscribes to `done` for one notification, starts the fetch, and succeeds when it is heard. `heard` is a member of
+/// `event` and holds the subscription until then, or until `event` is gone.
 template <class Event>
-void WaitForNotification(QueueableEvent<>& event, Event& done, const std::function<void()>& fetch,
-                         const std::function<void()>& succeed)
+void WaitForNotification(QueueableEvent<>& event, Runtime::Subscription& heard, Event& done,
+                         const std::function<void()>& fetch, const std::function<void()>& succeed)
 {
-    const auto subscription = std::make_shared<Runtime::SubscriptionId>();
-    *subscription = done.AddUntilRemoved(&event, [source = &done, subscription, succeed] {
-        // Removing the listener may free this closure: keep what the rest needs.
+    heard = done.AddUntilRemoved(&event, [&heard, succeed] {
+        // Ending the subscription may free this closure: keep what the rest needs.
         const auto run = succeed;
-        source->Remove(*subscription);
+        heard.Reset();
         run();
     });
     fetch();

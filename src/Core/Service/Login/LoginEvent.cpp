@@ -193,8 +193,8 @@ void LoginEvent::OnWebLoginReply(WebLoginResponse response)
     if (_d.Invites)
         _d.Invites->SetInviteReward(response.ExternalInviteRewardChip);
     _d.User->IsRateUsActive = response.RateUsActive;
-    _d.RemoteLayer->RegisterForConnectionState([this] { OnConnected(); }, [this] { OnConnectionFailure(); },
-                                               [this] { OnConnectionFailure(); }, nullptr, this);
+    _connection.Add(_d.RemoteLayer->OnConnected(), this, [this] { OnConnected(); });
+    ListenForDrops();
     _response = std::move(response);
     if (_response.User.Uid != 0)
         _d.User->UserId = std::to_string(_response.User.Uid);
@@ -357,9 +357,14 @@ void LoginEvent::OnConnected()
     request.AdditionalExperimentInfo = _additionalExperiments;
     _d.Requests->SendAuthenticate(request);
     // Only the connected listener goes now: a drop before the result must still end this sign-in.
-    _d.RemoteLayer->UnregisterForConnectionState(this);
-    _d.RemoteLayer->RegisterForConnectionState(
-        nullptr, [this] { OnConnectionFailure(); }, [this] { OnConnectionFailure(); }, nullptr, this);
+    _connection.Clear();
+    ListenForDrops();
+}
+
+void LoginEvent::ListenForDrops()
+{
+    _connection.Add(_d.RemoteLayer->OnDisconnected(), this, [this] { OnConnectionFailure(); });
+    _connection.Add(_d.RemoteLayer->OnConnectionFailed(), this, [this] { OnConnectionFailure(); });
 }
 
 void LoginEvent::OnConnectionFailure()
@@ -408,7 +413,7 @@ void LoginEvent::StopListening()
     _finished = true;
     StopWaitingForAssignments();
     _authResult.Clear();
-    _d.RemoteLayer->UnregisterForConnectionState(this);
+    _connection.Clear();
 }
 
 void LoginEvent::Succeed()

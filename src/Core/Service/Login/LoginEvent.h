@@ -132,6 +132,8 @@ private:
     void Connect();
     void OnConnected();
     void OnConnectionFailure();
+    /// A drop of the link, or a failed connection, ends this sign-in as failed.
+    void ListenForDrops();
     void OnAuthResult(std::int32_t code);
     void Succeed();
     void Fail(ErrorPtr error);
@@ -148,6 +150,8 @@ private:
     std::optional<std::vector<std::pair<std::string, std::string>>> _additionalExperiments;
     AuthCommandDravexData _dravex;
     bool _finished = false;
+    /// The link's state, from the web sign-in's answer until this sign-in ends.
+    Runtime::Subscriptions _connection;
     Runtime::Subscriptions _authResult;
     Runtime::Subscriptions _assignments;
 };

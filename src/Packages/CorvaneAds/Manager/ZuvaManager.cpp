@@ -221,6 +221,19 @@ void ZuvaManager::UnsubscribeFromRunner()
     _runnerListeners.Clear();
 }
 
+std::vector<Subscription>& ZuvaManager::RelaysOf(const Object& ad)
+{
+    std::erase_if(_relays, [](const auto& entry) { return entry.second.Ad.expired(); });
+    AdRelays& relays = _relays[&ad];
+    relays.Ad = ad.Watch();
+    return relays.Listeners;
+}
+
+void ZuvaManager::Detach(const Object& ad)
+{
+    _relays.erase(&ad);
+}
+
 void ZuvaManager::StartRunner()
 {
     AdLogger::SetSessionVariables(_developmentModeEnabled ? AdLogger::LogLevel::Trace : AdLogger::LogLevel::Warning,

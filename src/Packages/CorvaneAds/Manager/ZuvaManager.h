@@ -21,6 +21,7 @@
 #include "Runtime/Subscriptions.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -296,17 +297,17 @@ private:
     /// New start-time tables and the credit handler attached once.
     void ResetStartTimeTables();
     void OnCreditAvailable(const std::shared_ptr<Credit>& credit);
-    /// The relays of one ad's events. They are added until removed: `Detach`, or the `Unsubscribe` of a placement,
-    /// takes them off when the ad leaves its slot, while the ad itself may still be held by the game.
+    /// The relays of one ad's events. They are added until removed: `Detach` takes them off when the ad leaves its
+    /// slot, while the ad itself may still be held by the game.
     void Attach(InterstitialAd& ad);
     void Attach(PrestitialAd& ad);
     void Attach(RewardedAd& ad);
-    void Detach(InterstitialAd& ad) const;
-    void Detach(PrestitialAd& ad) const;
-    void Detach(RewardedAd& ad) const;
     void RegisterBanner(const std::string& slot, const std::shared_ptr<BannerAd>& banner);
     void Attach(DynamicAdPlacement& dap);
     void Attach(CustomContentLoader& loader);
+    /// Where `Attach` keeps the relays of `ad`. Those of ads that are gone without a `Detach` are let go here.
+    std::vector<Subscription>& RelaysOf(const Object& ad);
+    void Detach(const Object& ad);
 
     OptionalText _appID;
     ZuvaConstants::QELEnvironment _environment = ZuvaConstants::QELEnvironment::production;
@@ -327,6 +328,14 @@ private:
     Subscriptions _creditListening;
     /// The relay of the completion of the last player id set.
     Subscriptions _playerIdListening;
+    /// The relays of each ad in a slot, held by the manager, not by a scope: the game may hold an ad after it has
+    /// left its slot, and its relays must end then.
+    struct AdRelays
+    {
+        Lifetime Ad;
+        std::vector<Subscription> Listeners;
+    };
+    std::map<const Object*, AdRelays> _relays;
 };
 
 } // namespace Corvane::Ads

@@ -84,11 +84,14 @@ void ZuvaManager::CreateBannerAd(const OptionalText& slot, AdSize adSize, int x,
 void ZuvaManager::RegisterBanner(const std::string& slot, const std::shared_ptr<BannerAd>& banner)
 {
     AdTables::Current().Banners[slot] = banner;
-    banner->AdLoaded.AddUntilRemoved(this, Forward<BannerAd>(OnBannerAdLoaded));
-    banner->AdDisplayed.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdDisplayed));
-    banner->AdClicked.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdClicked));
-    banner->AdFailedToDisplay.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdFailedToDisplay));
-    banner->AdFailedMemoryThreshold.AddUntilRemoved(this, Forward<BannerAd>(OnBannerAdFailedMemoryThreshold));
+    auto& relays = RelaysOf(*banner);
+    relays.push_back(banner->AdLoaded.AddUntilRemoved(this, Forward<BannerAd>(OnBannerAdLoaded)));
+    relays.push_back(banner->AdDisplayed.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdDisplayed)));
+    relays.push_back(banner->AdClicked.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdClicked)));
+    relays.push_back(
+        banner->AdFailedToDisplay.AddUntilRemoved(this, ForwardSender<BannerAd>(OnBannerAdFailedToDisplay)));
+    relays.push_back(
+        banner->AdFailedMemoryThreshold.AddUntilRemoved(this, Forward<BannerAd>(OnBannerAdFailedMemoryThreshold)));
     AdLogger::Info("Banner Ad for " + slot + " created");
 }
 
@@ -156,8 +159,7 @@ void ZuvaManager::DestroyBannerAd(const OptionalText& slot)
         return;
     const std::shared_ptr<BannerAd> banner = found->second;
     banners.erase(found);
-    Unsubscribe(this, banner->AdLoaded, banner->AdDisplayed, banner->AdClicked, banner->AdFailedToDisplay,
-                banner->AdFailedMemoryThreshold);
+    Detach(*banner);
     banner->Dispose();
 }
 
@@ -210,18 +212,19 @@ void ZuvaManager::CreateDAPIcon(const OptionalText& slot, const OptionalText& su
 
 void ZuvaManager::Attach(DynamicAdPlacement& dap)
 {
+    auto& relays = RelaysOf(dap);
     using P = DynamicAdPlacement;
-    dap.DAPIconLoaded.AddUntilRemoved(this, Forward<P>(OnDAPIconLoaded));
-    dap.DAPIconDisplayed.AddUntilRemoved(this, Forward<P>(OnDAPIconDisplayed));
-    dap.DAPIconClicked.AddUntilRemoved(this, Forward<P>(OnDAPIconClicked));
-    dap.DAPIconFailedToDisplay.AddUntilRemoved(this, Forward<P>(OnDAPIconFailedToDisplay));
-    dap.DAPFailedMemoryThreshold.AddUntilRemoved(this, Forward<P>(OnDAPFailedMemoryThreshold));
-    dap.FullScreenAdDisplayed.AddUntilRemoved(this, Forward<P>(OnFullScreenAdDisplayed));
-    dap.FullScreenAdClicked.AddUntilRemoved(this, Forward<P>(OnFullScreenAdClicked));
-    dap.FullScreenAdFailedToDisplay.AddUntilRemoved(this, Forward<P>(OnFullScreenAdFailedToDisplay));
-    dap.FullScreenAdFailedToLoad.AddUntilRemoved(this, Forward<P>(OnFullScreenAdFailedToLoad));
-    dap.FullScreenAdLoaded.AddUntilRemoved(this, Forward<P>(OnFullScreenAdLoaded));
-    dap.FullScreenAdDismissed.AddUntilRemoved(this, Forward<P>(OnFullScreenAdDismissed));
+    relays.push_back(dap.DAPIconLoaded.AddUntilRemoved(this, Forward<P>(OnDAPIconLoaded)));
+    relays.push_back(dap.DAPIconDisplayed.AddUntilRemoved(this, Forward<P>(OnDAPIconDisplayed)));
+    relays.push_back(dap.DAPIconClicked.AddUntilRemoved(this, Forward<P>(OnDAPIconClicked)));
+    relays.push_back(dap.DAPIconFailedToDisplay.AddUntilRemoved(this, Forward<P>(OnDAPIconFailedToDisplay)));
+    relays.push_back(dap.DAPFailedMemoryThreshold.AddUntilRemoved(this, Forward<P>(OnDAPFailedMemoryThreshold)));
+    relays.push_back(dap.FullScreenAdDisplayed.AddUntilRemoved(this, Forward<P>(OnFullScreenAdDisplayed)));
+    relays.push_back(dap.FullScreenAdClicked.AddUntilRemoved(this, Forward<P>(OnFullScreenAdClicked)));
+    relays.push_back(dap.FullScreenAdFailedToDisplay.AddUntilRemoved(this, Forward<P>(OnFullScreenAdFailedToDisplay)));
+    relays.push_back(dap.FullScreenAdFailedToLoad.AddUntilRemoved(this, Forward<P>(OnFullScreenAdFailedToLoad)));
+    relays.push_back(dap.FullScreenAdLoaded.AddUntilRemoved(this, Forward<P>(OnFullScreenAdLoaded)));
+    relays.push_back(dap.FullScreenAdDismissed.AddUntilRemoved(this, Forward<P>(OnFullScreenAdDismissed)));
 }
 
 std::shared_ptr<DynamicAdPlacement> ZuvaManager::CreateDAPIfNotExists(const OptionalText& slot,
@@ -314,10 +317,7 @@ void ZuvaManager::DestroyDAP(const OptionalText& slot, const OptionalText& surfa
     inner->second.erase(*surface);
     if (inner->second.empty())
         placements.erase(inner);
-    Unsubscribe(this, dap->DAPIconLoaded, dap->DAPIconDisplayed, dap->DAPIconClicked, dap->DAPIconFailedToDisplay,
-                dap->DAPFailedMemoryThreshold, dap->FullScreenAdDisplayed, dap->FullScreenAdClicked,
-                dap->FullScreenAdFailedToDisplay, dap->FullScreenAdFailedToLoad, dap->FullScreenAdLoaded,
-                dap->FullScreenAdDismissed);
+    Detach(*dap);
     dap->Dispose();
 }
 
@@ -360,11 +360,12 @@ void ZuvaManager::CreateCustomContentLoader(const OptionalText& slot)
 
 void ZuvaManager::Attach(CustomContentLoader& loader)
 {
+    auto& relays = RelaysOf(loader);
     using L = CustomContentLoader;
-    loader.ContentFailedToLoad.AddUntilRemoved(this, Forward<L>(OnCustomContentFailedToLoad));
-    loader.ContentLoaded.AddUntilRemoved(this, Forward<L>(OnCustomContentLoaded));
-    loader.FailedHandleClick.AddUntilRemoved(this, Forward<L>(OnCustomContentFailedHandleClick));
-    loader.HandledClick.AddUntilRemoved(this, Forward<L>(OnCustomContentHandledClick));
+    relays.push_back(loader.ContentFailedToLoad.AddUntilRemoved(this, Forward<L>(OnCustomContentFailedToLoad)));
+    relays.push_back(loader.ContentLoaded.AddUntilRemoved(this, Forward<L>(OnCustomContentLoaded)));
+    relays.push_back(loader.FailedHandleClick.AddUntilRemoved(this, Forward<L>(OnCustomContentFailedHandleClick)));
+    relays.push_back(loader.HandledClick.AddUntilRemoved(this, Forward<L>(OnCustomContentHandledClick)));
 }
 
 std::shared_ptr<CustomContentLoader> ZuvaManager::CreateCustomContentIfNotExists(const OptionalText& slot)
@@ -388,8 +389,7 @@ void ZuvaManager::DestroyCustomContentLoader(const OptionalText& slot)
     const auto loader = GetCustomContentLoader(slot);
     if (!loader)
         return;
-    Unsubscribe(this, loader->ContentFailedToLoad, loader->ContentLoaded, loader->FailedHandleClick,
-                loader->HandledClick);
+    Detach(*loader);
     AdTables::Current().CustomContents->erase(*slot);
     loader->Dispose();
 }

@@ -127,20 +127,17 @@ void ZuvaManager::ResetStartTimeTables()
 
 void ZuvaManager::Attach(InterstitialAd& ad)
 {
-    ad.AdLoaded.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdLoaded));
-    ad.AdDismissed.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdDismissed));
-    ad.AdDisplayed.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdDisplayed));
-    ad.AdFailedToDisplay.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdFailedToDisplay));
-    ad.AdFailedToLoad.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdFailedToLoad));
-    ad.AdSkipped.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdSkipped));
-    ad.AdClicked.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdClicked));
-    ad.AdFailedMemoryThreshold.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdFailedMemoryThreshold));
-}
-
-void ZuvaManager::Detach(InterstitialAd& ad) const
-{
-    Unsubscribe(this, ad.AdLoaded, ad.AdDismissed, ad.AdDisplayed, ad.AdFailedToDisplay, ad.AdFailedToLoad,
-                ad.AdSkipped, ad.AdClicked, ad.AdFailedMemoryThreshold);
+    auto& relays = RelaysOf(ad);
+    relays.push_back(ad.AdLoaded.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdLoaded)));
+    relays.push_back(ad.AdDismissed.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdDismissed)));
+    relays.push_back(ad.AdDisplayed.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdDisplayed)));
+    relays.push_back(
+        ad.AdFailedToDisplay.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdFailedToDisplay)));
+    relays.push_back(ad.AdFailedToLoad.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdFailedToLoad)));
+    relays.push_back(ad.AdSkipped.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdSkipped)));
+    relays.push_back(ad.AdClicked.AddUntilRemoved(this, Forward<InterstitialAd>(OnInterstitialAdClicked)));
+    relays.push_back(ad.AdFailedMemoryThreshold.AddUntilRemoved(
+        this, Forward<InterstitialAd>(OnInterstitialAdFailedMemoryThreshold)));
 }
 
 bool ZuvaManager::IsInterstitialAdExists(const OptionalText& slot) const
@@ -213,19 +210,14 @@ std::optional<BrandedHudIcon> ZuvaManager::GetInterstitialBrandedHudIcon(const O
 
 void ZuvaManager::Attach(PrestitialAd& ad)
 {
-    ad.AdLoaded.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdLoaded));
-    ad.AdDismissed.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdDismissed));
-    ad.AdDisplayed.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdDisplayed));
-    ad.AdFailedToDisplay.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdFailedToDisplay));
-    ad.AdFailedToLoad.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdFailedToLoad));
-    ad.AdSkipped.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdSkipped));
-    ad.AdClicked.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdClicked));
-}
-
-void ZuvaManager::Detach(PrestitialAd& ad) const
-{
-    Unsubscribe(this, ad.AdLoaded, ad.AdDismissed, ad.AdDisplayed, ad.AdFailedToDisplay, ad.AdFailedToLoad,
-                ad.AdSkipped, ad.AdClicked);
+    auto& relays = RelaysOf(ad);
+    relays.push_back(ad.AdLoaded.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdLoaded)));
+    relays.push_back(ad.AdDismissed.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdDismissed)));
+    relays.push_back(ad.AdDisplayed.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdDisplayed)));
+    relays.push_back(ad.AdFailedToDisplay.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdFailedToDisplay)));
+    relays.push_back(ad.AdFailedToLoad.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdFailedToLoad)));
+    relays.push_back(ad.AdSkipped.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdSkipped)));
+    relays.push_back(ad.AdClicked.AddUntilRemoved(this, Forward<PrestitialAd>(OnPrestitialAdClicked)));
 }
 
 bool ZuvaManager::IsPrestitialAdExists(const OptionalText& slot) const
@@ -277,22 +269,20 @@ void ZuvaManager::DestroyPrestitialAd(const OptionalText& slot)
 
 void ZuvaManager::Attach(RewardedAd& ad)
 {
-    ad.AdLoaded.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdLoaded));
-    ad.AdDisplayed.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdDisplayed));
-    ad.AdFailedToDisplay.AddUntilRemoved(this, [this](RewardedAd& sender, const RewardedAdEventArgs& args) {
-        TraceCall(RewardedTag, "OnRewardedAdFailedToDisplay", {args.SurfaceName});
-        OnRewardedAdFailedToDisplay.RaiseGuarded(sender, args);
-    });
-    ad.AdFailedToLoad.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdFailedToLoad));
-    ad.AdDismissedWithResult.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdDismissedWithResult));
-    ad.AdFailedMemoryThreshold.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdFailedMemoryThreshold));
-    ad.AdClicked.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdClicked));
-}
-
-void ZuvaManager::Detach(RewardedAd& ad) const
-{
-    Unsubscribe(this, ad.AdLoaded, ad.AdDisplayed, ad.AdFailedToDisplay, ad.AdFailedToLoad, ad.AdDismissedWithResult,
-                ad.AdFailedMemoryThreshold, ad.AdClicked);
+    auto& relays = RelaysOf(ad);
+    relays.push_back(ad.AdLoaded.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdLoaded)));
+    relays.push_back(ad.AdDisplayed.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdDisplayed)));
+    relays.push_back(
+        ad.AdFailedToDisplay.AddUntilRemoved(this, [this](RewardedAd& sender, const RewardedAdEventArgs& args) {
+            TraceCall(RewardedTag, "OnRewardedAdFailedToDisplay", {args.SurfaceName});
+            OnRewardedAdFailedToDisplay.RaiseGuarded(sender, args);
+        }));
+    relays.push_back(ad.AdFailedToLoad.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdFailedToLoad)));
+    relays.push_back(
+        ad.AdDismissedWithResult.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdDismissedWithResult)));
+    relays.push_back(
+        ad.AdFailedMemoryThreshold.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdFailedMemoryThreshold)));
+    relays.push_back(ad.AdClicked.AddUntilRemoved(this, Forward<RewardedAd>(OnRewardedAdClicked)));
 }
 
 bool ZuvaManager::IsRewardedAdExists(const OptionalText& slot) const

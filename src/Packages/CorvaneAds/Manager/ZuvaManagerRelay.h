@@ -27,12 +27,6 @@ template <class Ad, class Relay> auto ForwardSender(const Relay& relay)
     return [&relay](Ad& ad, const auto&...) { relay.RaiseGuarded(ad); };
 }
 
-/// Takes every listener of `owner` off the events.
-template <class... Events> void Unsubscribe(const Object* owner, Events&... events)
-{
-    (events.RemoveAll(owner), ...);
-}
-
 inline void TraceCall(std::string_view className, std::string_view method,
                       std::initializer_list<std::optional<std::string>> arguments)
 {

@@ -73,7 +73,7 @@ public:
         _runJob = Adapt(std::move(runJob));
         _settings = settings ? std::move(settings) : std::make_shared<BatcherSettings>(BatcherSettings::Defaults());
         _heartBeat = std::move(heartBeat);
-        _heartBeat->HeartBeat().AddUntilRemoved(this, &Batcher::Update);
+        _beats = _heartBeat->HeartBeat().AddUntilRemoved(this, &Batcher::Update);
     }
 
     Event<const JobDroppedEventArgs<TJob>&> OnJobDropped;
@@ -437,9 +437,8 @@ private:
                 return;
             _disposed = true;
         }
-        // By hand, not through a scope: this may run on any thread, and a heartbeat may beat on a dispatcher's own.
-        if (disposing && _heartBeat)
-            _heartBeat->HeartBeat().Remove(this, &Batcher::Update);
+        if (disposing)
+            _beats.Reset();
     }
 
     std::shared_ptr<BatcherSettings> _settings;
@@ -454,6 +453,9 @@ private:
     std::shared_ptr<IHeartBeat> _heartBeat;
     RunJobRetryTypeDelegate<TJob> _runJob;
     mutable std::mutex _mutex;
+    /// Held by this object, not by a scope: disposal may run on any thread, and a heartbeat may beat on a
+    /// dispatcher's own.
+    Subscription _beats;
 };
 
 } // namespace Corvane::Core

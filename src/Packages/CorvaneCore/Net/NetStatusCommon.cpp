@@ -54,10 +54,10 @@ bool NetStatusCommon::IsLagging() const
 Task<> NetStatusCommon::WaitFor(Event<>& event)
 {
     const TaskCompletionSource<> done;
-    // Removed by hand: a listener for one raise, which no owner outlives to hold a scope for it.
-    auto id = std::make_shared<SubscriptionId>();
-    *id = event.AddUntilRemoved([&event, id, done] {
-        event.Remove(*id);
+    // Held by the listener itself: it is for one raise, which no owner outlives to hold a scope for it.
+    auto heard = std::make_shared<Subscription>();
+    *heard = event.AddUntilRemoved([heard, done] {
+        heard->Reset();
         done.TrySetResult();
     });
     return done.GetTask();

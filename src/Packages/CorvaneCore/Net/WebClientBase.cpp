@@ -10,10 +10,11 @@ void ForwardOnce(WebClientBase& client, WebRequestBase& request, bool guarded)
 {
     const auto forward = [lifetime = client.Watch(), target = &client, guarded](WebRequestEvent& from,
                                                                                 WebRequestEvent WebClientBase::* to) {
-        // Removed by hand: a listener for one raise of a request that ends with it, with no owner to hold a scope.
-        auto id = std::make_shared<SubscriptionId>();
-        *id = from.AddUntilRemoved([&from, id, lifetime, target, to, guarded](const WebRequestEventArgs& args) {
-            from.Remove(*id);
+        // Held by the listener itself: it is for one raise of a request that ends with it, with no owner to hold a
+        // scope.
+        auto heard = std::make_shared<Subscription>();
+        *heard = from.AddUntilRemoved([heard, lifetime, target, to, guarded](const WebRequestEventArgs& args) {
+            heard->Reset();
             const auto alive = lifetime.lock();
             if (!alive || !(target->*to).HasListeners())
                 return;

@@ -52,9 +52,7 @@ void NovumThreadDispatcherScript::Destroy()
     if (_destroyed.exchange(true))
         return;
     _waits.clear();
-    // By hand, not through a scope: the dispatcher is used from other threads and may be let go on one of them.
-    if (MainLoop::Exists())
-        MainLoop::Current().OnUpdate.Remove(_frames);
+    _frames.Reset();
 }
 
 void NovumThreadDispatcherScript::Update()

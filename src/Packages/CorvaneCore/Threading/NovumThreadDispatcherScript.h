@@ -54,7 +54,9 @@ private:
     std::thread::id _novumThread;
     std::list<Wait> _waits;
     std::uint64_t _lastWait = 0;
-    SubscriptionId _frames;
+    /// Held by this object, not by a scope: the dispatcher is used from other threads and may be let go on one of
+    /// them. `Destroy` ends it early.
+    Subscription _frames;
 };
 
 } // namespace Corvane::Core

@@ -46,7 +46,7 @@ bool PeriodicJobScheduler::Start(std::optional<TimeSpan> initialDelay)
     if (!Preconditions::False(_disposed, "disposed") || _state != PeriodicJobSchedulerState::Stopped || !_heartBeat)
         return false;
     _runReferenceTimestamp = TimeUtil::CurrentDateTime() - Interval() + initialDelay.value_or(TimeSpan::Zero());
-    _subscription = _heartBeat->HeartBeat().AddUntilRemoved(this, &PeriodicJobScheduler::Update);
+    _beats = _heartBeat->HeartBeat().AddUntilRemoved(this, &PeriodicJobScheduler::Update);
     _state = PeriodicJobSchedulerState::Running;
     AskForBeatAt(_runReferenceTimestamp + Interval());
     return true;
@@ -56,8 +56,7 @@ bool PeriodicJobScheduler::Stop()
 {
     if (!Preconditions::False(_disposed, "disposed") || _state != PeriodicJobSchedulerState::Running)
         return false;
-    // By hand, not through a scope: the heartbeat may beat on a dispatcher's own thread.
-    _heartBeat->HeartBeat().Remove(_subscription);
+    _beats.Reset();
     _state = PeriodicJobSchedulerState::Stopped;
     return true;
 }
@@ -115,8 +114,8 @@ void PeriodicJobScheduler::OnDispose(bool disposing)
     if (_disposed)
         return;
     _disposed = true;
-    if (disposing && _heartBeat)
-        _heartBeat->HeartBeat().Remove(_subscription);
+    if (disposing)
+        _beats.Reset();
 }
 
 } // namespace Corvane::Core

@@ -34,7 +34,9 @@ private:
     bool _updating = false;
     PeriodicJobSchedulerState _state = PeriodicJobSchedulerState::Stopped;
     DateTime _runReferenceTimestamp = DateTime::UnixEpoch();
-    SubscriptionId _subscription;
+    /// From `Start` to `Stop` or disposal. Held by this object, not by a scope: the heartbeat may beat on a
+    /// dispatcher's own thread.
+    Subscription _beats;
 };
 
 } // namespace Corvane::Core

@@ -121,8 +121,6 @@ TEST_F(AgeGateTest, TheDecisionFollowsTheStoredAnswerTheWaitAndTheTermsAcceptedA
         EXPECT_EQ(_ageGate->GetAgeGateState(), c.Expected) << c.Name;
         EXPECT_EQ(gated, c.Expected != AgeGateState::Approved) << c.Name;
         EXPECT_EQ(shown + failed, 1) << c.Name;
-        _ageGate->OnAgeGateShowRequired().Remove(a);
-        _ageGate->OnAgeGateDataFailed().Remove(b);
     }
 }
 
@@ -163,7 +161,6 @@ TEST_F(AgeGateTest, AMissingOrUnusableConfigurationPassesThePlayerAndOnlyAMissin
         EXPECT_EQ(failed, 1) << c.Name;
         EXPECT_EQ(!_tracker->Events.empty() && _tracker->Events[0].Counter == "compliance_age_gate_error", c.Tracked)
             << c.Name;
-        _ageGate->OnAgeGateDataFailed().Remove(subscription);
     }
 }
 

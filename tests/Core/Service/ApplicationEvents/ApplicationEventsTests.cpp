@@ -57,10 +57,10 @@ TEST(JSMessageReceiverTest, RaisesEachMessageToItsSubscribersInTheirOrder)
     std::vector<std::string> heard;
     receiver.MessageReceive().AddForEventLifetime(
         [&](const std::string& message) { heard.push_back("first " + message); });
-    const auto second = receiver.MessageReceive().AddUntilRemoved(
+    auto second = receiver.MessageReceive().AddUntilRemoved(
         [&](const std::string& message) { heard.push_back("second " + message); });
     receiver.ReceiveMessage("ready");
-    receiver.MessageReceive().Remove(second);
+    second.Reset();
     receiver.MessageReceive().Remove(SubscriptionId{12345});
     receiver.ReceiveMessage("again");
     EXPECT_THAT(heard, ElementsAre("first ready", "second ready", "first again"));

@@ -100,11 +100,8 @@ BillingFixture::~BillingFixture()
     if (_service)
         _service->Dispose();
     _service.reset();
-    Runtime::Console::OnMessage().Remove(_console);
-    if (_logging) {
-        Logger::Unsubscribe(_logSubscription);
+    if (_logging)
         Logger::Terminate();
-    }
 }
 
 void BillingFixture::Start()
@@ -174,7 +171,6 @@ std::int64_t BillingFixture::SandboxChips() const
 std::vector<std::string> BillingFixture::ObservableTexts()
 {
     if (_logging) {
-        Logger::Unsubscribe(_logSubscription);
         Logger::Terminate();
         _logging = false;
     }

@@ -127,8 +127,8 @@ protected:
 private:
     std::mutex _linesMutex;
     std::vector<std::string> _lines;
-    Runtime::SubscriptionId _logSubscription{};
-    Runtime::SubscriptionId _console{};
+    Runtime::Subscription _logSubscription;
+    Runtime::Subscription _console;
     bool _logging = false;
 };
 

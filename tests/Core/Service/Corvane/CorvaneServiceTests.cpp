@@ -225,7 +225,6 @@ TEST_F(CorvaneServiceTest, TheSignInPackageFollowsTheServiceClientsAuthenticatio
     EXPECT_TRUE(RunUntil(heard, TimeSpan::FromSeconds(10)));
     EXPECT_EQ(context->Account(), std::nullopt);
     EXPECT_EQ(Http->Count("vyis/"), 0) << "no identity operation runs in the game";
-    Runtime::Console::OnMessage().Remove(subscription);
 }
 
 } // namespace

@@ -137,7 +137,6 @@ TEST_F(FacebookServiceTest, ReadsALimitedLoginTokenWithoutPadding)
     std::string logged;
     const auto subscription = Logger::Subscribe([&](auto, const std::string& line) { logged += line + "\n"; });
     const auto parsed = FacebookService::ParseAuthToken("head." + middle + ".sig");
-    Logger::Unsubscribe(subscription);
     Logger::Terminate();
     ASSERT_TRUE(parsed);
     // The payload is the player's identity: its member names are logged, never their values.

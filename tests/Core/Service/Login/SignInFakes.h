@@ -40,24 +40,6 @@ public:
     }
     void Disconnect(bool) override { Log.push_back("disconnect"); }
     bool IsConnected() const override { return false; }
-    void RegisterForConnectionState(std::function<void()> connected, std::function<void()> disconnected,
-                                    std::function<void()> connectionFailed, std::function<void()> slowConnection,
-                                    const Object* owner) override
-    {
-        const auto add = [owner](Event<>& event, std::function<void()> action) {
-            if (action)
-                event.AddForEventLifetime(owner, std::move(action));
-        };
-        add(Connected, std::move(connected));
-        add(Disconnected, std::move(disconnected));
-        add(ConnectionFailed, std::move(connectionFailed));
-        add(SlowConnection, std::move(slowConnection));
-    }
-    void UnregisterForConnectionState(const Object* owner) override
-    {
-        for (Event<>* event : {&Connected, &Disconnected, &ConnectionFailed, &SlowConnection})
-            event->RemoveAll(owner);
-    }
 
     std::vector<std::string> Log;
     std::vector<GameServer> Servers;

@@ -161,7 +161,6 @@ TEST_F(RateUsTest, HighRatingsOpenTheReviewAndLowOnesTheFeedbackFormOnlyWhenTheS
         const auto subscription = Service->OnFeedbackRequested().AddUntilRemoved([&] { ++feedbackAsked; });
         EXPECT_EQ(Service->GetResult(c.Stars), c.Result) << c.Stars << " stars";
         EXPECT_EQ(feedbackAsked, c.Result == RateUsClickedResult::Feedback ? 1 : 0);
-        Service->OnFeedbackRequested().Remove(subscription);
     }
 }
 

@@ -23,7 +23,6 @@ protected:
         _subscription = Runtime::Console::OnMessage().AddUntilRemoved(
             [this](const Runtime::ConsoleMessage& message) { _lines.push_back(message.Text); });
     }
-    ~ConsentManagerTest() override { Runtime::Console::OnMessage().Remove(_subscription); }
 
     /// Initialises the platform and answers with the scripted readiness status.
     void InitializePlatform()
@@ -34,7 +33,7 @@ protected:
     }
 
     std::vector<std::string> _lines;
-    Runtime::SubscriptionId _subscription;
+    Runtime::Subscription _subscription;
 };
 
 TEST_F(ConsentManagerTest, APlatformThatNeverInitialisesIsTriedSixTimesThenEveryNetworkIsDenied)

@@ -24,10 +24,9 @@ protected:
                 _traced.push_back(message.Text.substr(message.Text.find("method=")));
         });
     }
-    ~EventLogging() override { Console::OnMessage().Remove(_console); }
 
     std::vector<std::string> _traced;
-    SubscriptionId _console;
+    Subscription _console;
 };
 
 TEST_F(EventLogging, WithoutThePublishingLoggerTheDefaultTakesWhatWaitedForTheChoice)

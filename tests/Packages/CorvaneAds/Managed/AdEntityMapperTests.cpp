@@ -16,7 +16,6 @@ protected:
         _console = Console::OnMessage().AddUntilRemoved(
             [this](const ConsoleMessage& message) { _log.push_back(message.Text); });
     }
-    ~AdEntityMapperTest() override { Console::OnMessage().Remove(_console); }
 
     AdSlotMap Map(std::string_view json)
     {
@@ -40,7 +39,7 @@ protected:
     }
 
     std::vector<std::string> _log;
-    SubscriptionId _console;
+    Subscription _console;
 };
 
 TEST_F(AdEntityMapperTest, ASlotAndItsWaterfallTakeEveryFieldOfTheAnswer)

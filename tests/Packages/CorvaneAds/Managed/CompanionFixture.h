@@ -26,7 +26,6 @@ protected:
                 _errors.push_back(message.Text);
         });
     }
-    ~CompanionTest() override { Console::OnMessage().Remove(_console); }
 
     std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
@@ -36,5 +35,5 @@ protected:
 private:
     std::vector<std::string> _warnings;
     std::vector<std::string> _errors;
-    SubscriptionId _console;
+    Subscription _console;
 };

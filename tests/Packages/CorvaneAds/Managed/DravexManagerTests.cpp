@@ -17,7 +17,6 @@ protected:
         _console = Console::OnMessage().AddUntilRemoved(
             [this](const ConsoleMessage& message) { _log.push_back(message.Text); });
     }
-    ~DravexManagerTest() override { Console::OnMessage().Remove(_console); }
 
     static Core::VariantMap Configs(std::string_view json) { return *Core::Json::Deserialize(json).AsDictionary(); }
     std::size_t Logged(std::string_view text) const
@@ -27,7 +26,7 @@ protected:
 
     DravexManager& _manager = DravexManager::Instance();
     std::vector<std::string> _log;
-    SubscriptionId _console;
+    Subscription _console;
 };
 
 TEST_F(DravexManagerTest, ExperimentsAreReadFromTheirEntriesAndMissingOnesStillGetARecord)

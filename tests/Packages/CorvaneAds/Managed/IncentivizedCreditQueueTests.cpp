@@ -61,7 +61,7 @@ protected:
 
     void End()
     {
-        Ads::Credit::CreditAvailable().Remove(_listener);
+        _listener.Reset();
         if (_queue)
             _queue->Destroy();
     }
@@ -84,7 +84,7 @@ protected:
         std::make_shared<Platform::PlayerPreferences>(_folder.Path() / "prefs.json");
     std::shared_ptr<SandboxAdEngine> _engine = std::make_shared<SandboxAdEngine>();
     std::shared_ptr<IncentivizedCreditQueue> _queue;
-    SubscriptionId _listener{};
+    Subscription _listener;
     int Announced = 0;
     std::vector<std::string> Rewards;
     std::vector<std::string> Refusals;
@@ -150,7 +150,6 @@ TEST_F(CreditQueueTest, APassingFailureKeepsTheCreditForTheNextAnnouncement)
 
 TEST_F(CreditQueueTest, WithoutAConfigurationACreditIsAnnouncedTenTimesFiveMinutesApart)
 {
-    Ads::Credit::CreditAvailable().Remove(_listener);
     _listener =
         Ads::Credit::CreditAvailable().AddUntilRemoved([this](const std::shared_ptr<Ads::Credit>&) { ++Announced; });
     _queue->AddCredit(Credit("claim-1"));
@@ -186,7 +185,7 @@ namespace {
 
 TEST_F(CreditQueueTest, ACreditAnnouncedToNobodyKnowsNoQueueAndANewPayloadReplacesTheOld)
 {
-    Ads::Credit::CreditAvailable().Remove(_listener);
+    _listener.Reset();
     const auto credit = Credit("claim-1");
     credit->InvokeCreditAvailable(_queue);
     credit->Validate([](const std::optional<Reward>&) { FAIL() << "no queue to validate with"; },

@@ -119,7 +119,6 @@ protected:
         _console = Console::OnMessage().AddUntilRemoved(
             [this](const ConsoleMessage& message) { _log.push_back(message.Text); });
     }
-    ~ManagedRunnerTest() override { Console::OnMessage().Remove(_console); }
 
     std::size_t Logged(std::string_view text) const
     {
@@ -128,7 +127,7 @@ protected:
 
     std::shared_ptr<Sandbox::ConsentPlatform> _platform = std::make_shared<Sandbox::ConsentPlatform>();
     std::vector<std::string> _log;
-    SubscriptionId _console;
+    Subscription _console;
 };
 
 } // namespace Corvane::Ads::Managed::Testing

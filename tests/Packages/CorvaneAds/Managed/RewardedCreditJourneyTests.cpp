@@ -54,7 +54,7 @@ protected:
 
     void End()
     {
-        Ads::Credit::CreditAvailable().Remove(_listener);
+        _listener.Reset();
         if (_queue)
             _queue->Destroy();
     }
@@ -110,7 +110,7 @@ protected:
     bool _ownQueue;
     std::shared_ptr<IncentivizedCreditQueue> _queue;
     std::shared_ptr<RewardedController> _ad;
-    SubscriptionId _listener{};
+    Subscription _listener;
     int Announced = 0;
     std::vector<std::string> Rewards;
     std::vector<std::string> Refusals;

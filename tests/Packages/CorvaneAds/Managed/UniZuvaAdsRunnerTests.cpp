@@ -145,7 +145,7 @@ TEST_F(UniZuvaAdsRunnerTest, AnImpressionWithoutRevenueStillReachesTheListenersW
 {
     UniZuvaAdsRunner runner(Configuration("{}"));
     std::vector<std::pair<std::string, std::string>> tracked;
-    const auto subscription = AdsRunnerShared::Current().DidTrackImpression.AddUntilRemoved(
+    auto subscription = AdsRunnerShared::Current().DidTrackImpression.AddUntilRemoved(
         [&](const std::string& json, const std::string& source) { tracked.emplace_back(json, source); });
     AdImpressionDetails details;
     details.providerId = "prov";
@@ -154,7 +154,7 @@ TEST_F(UniZuvaAdsRunnerTest, AnImpressionWithoutRevenueStillReachesTheListenersW
     const AdImpressionData withRevenue(details, AdRevenueDetails{0.25, "USD", "exact", "DE"});
     runner.OnDidTrackImpressionData(nullptr, &withRevenue);
     runner.OnDidTrackImpressionData(nullptr, nullptr);
-    AdsRunnerShared::Current().DidTrackImpression.Remove(subscription);
+    subscription.Reset();
 
     EXPECT_EQ(tracked, (std::vector<std::pair<std::string, std::string>>{{R"({"publisher_revenue":null})", "prov"},
                                                                          {R"({"publisher_revenue":0.25})", "prov"}}));

@@ -14,10 +14,9 @@ protected:
         _subscription = Runtime::Console::OnMessage().AddUntilRemoved(
             [this](const Runtime::ConsoleMessage& message) { _lines.push_back(message.Text); });
     }
-    ~AdLoggerTest() override { Runtime::Console::OnMessage().Remove(_subscription); }
 
     std::vector<std::string> _lines;
-    Runtime::SubscriptionId _subscription;
+    Runtime::Subscription _subscription;
 };
 
 TEST_F(AdLoggerTest, WritesOnlyUpToItsLevelWithTheImplementationTag)

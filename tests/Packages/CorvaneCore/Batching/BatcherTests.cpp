@@ -171,12 +171,12 @@ TEST_F(BatcherTest, RetriesAsTheRunnerAsks)
 TEST_F(BatcherTest, KeepsTheJobsOfAPassThatThrows)
 {
     const auto batcher = Make(Settings(100, 16, 2, 0));
-    const SubscriptionId failing = batcher->OnBeforeBatch.AddUntilRemoved(
+    Subscription failing = batcher->OnBeforeBatch.AddUntilRemoved(
         [](const JobBatchEventArgs<int>&) { throw std::runtime_error("listener"); });
     batcher->Add(std::vector{1, 2, 3});
     EXPECT_THROW(batcher->Update(), std::runtime_error);
     EXPECT_EQ(batcher->QueuedJobs(), 3);
-    batcher->OnBeforeBatch.Remove(failing);
+    failing.Reset();
 
     _throwInRunner = true;
     EXPECT_THROW(batcher->Update(), std::runtime_error);

@@ -162,11 +162,11 @@ TEST(ResultTest, AndAndOrPickWithoutReadingTheOther)
 TEST(ResultTest, EveryFailureIsAnnouncedAsItIsMade)
 {
     std::vector<std::string> seen;
-    const auto subscription = Result<>::AnyError().AddUntilRemoved(
+    auto subscription = Result<>::AnyError().AddUntilRemoved(
         [&](const ResultEventArgs& args) { seen.push_back(args.Result.ToString()); });
     static_cast<void>(LoadResult::Success(1));
     static_cast<void>(LoadResult::Error(LoadError::NotFound, "missing"));
-    Result<>::AnyError().Remove(subscription);
+    subscription.Reset();
     static_cast<void>(Result<>::Error(LoadError::Unknown));
     EXPECT_THAT(seen, testing::ElementsAre("Error: Error=NotFound, Message=missing."));
 

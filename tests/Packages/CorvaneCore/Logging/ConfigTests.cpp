@@ -37,7 +37,6 @@ protected:
     }
     ~ConfigTest() override
     {
-        Config::OnConfigChanged().Remove(_subscription);
         Config::ClearAppenders();
         Config::Current(nullptr);
         Config::ClearAppenders();
@@ -58,7 +57,7 @@ protected:
     }
 
     int _changes = 0;
-    SubscriptionId _subscription;
+    Subscription _subscription;
 };
 
 TEST_F(ConfigTest, KeysAreCleanedAndReRegisteringKeepsTheSlot)
@@ -185,7 +184,6 @@ TEST_F(ConfigTest, AListenersFailureIsSwallowed)
 {
     const auto failing = Config::OnConfigChanged().AddUntilRemoved([] { throw std::runtime_error("listener"); });
     EXPECT_NO_THROW(Config::RaiseConfigChanged());
-    Config::OnConfigChanged().Remove(failing);
 }
 
 } // namespace

@@ -22,7 +22,6 @@ protected:
                 _written.push_back(message);
         });
     }
-    ~VLoggerDispatcherScriptTest() override { Console::OnMessage().Remove(_listening); }
 
     void Add(LogLevel level, std::string message, std::exception_ptr exception = nullptr)
     {
@@ -33,7 +32,7 @@ protected:
     std::shared_ptr<Platform::Node> _node = Platform::Node::Create("dispatcher");
     VLoggerDispatcherScript& _script = _node->Add<VLoggerDispatcherScript>();
     std::vector<ConsoleMessage> _written;
-    SubscriptionId _listening;
+    Subscription _listening;
 };
 
 TEST_F(VLoggerDispatcherScriptTest, EntriesOfOtherThreadsWaitForTheMainThreadAndKeepTheirOrder)

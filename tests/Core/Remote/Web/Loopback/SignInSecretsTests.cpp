@@ -72,11 +72,7 @@ protected:
         _web = New<WebService>(_client, WebClientInfo{.BuildNumber = 120}, _servers->GameBaseUrl());
     }
 
-    ~SignInSecretsTest() override
-    {
-        Logger::Unsubscribe(_subscription);
-        Logger::Terminate();
-    }
+    ~SignInSecretsTest() override { Logger::Terminate(); }
 
     template <class T> T Send(std::shared_ptr<WebRequest> request)
     {
@@ -163,9 +159,9 @@ protected:
     }
 
     TemporaryFolder _data;
-    Runtime::SubscriptionId _subscription{};
     std::mutex _linesMutex;
     std::string _lines;
+    Runtime::Subscription _subscription;
     std::vector<std::string> _secrets;
 
     Sandbox::State _state{Sandbox::StateOptions{.Seed = 7}};

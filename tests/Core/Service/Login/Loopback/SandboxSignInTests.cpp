@@ -139,7 +139,6 @@ protected:
         PumpUntil([] { return false; }, 50);
         _dispatcher->Dispose();
         _game->Stop();
-        Logger::Unsubscribe(_logSubscription);
         Logger::Terminate();
     }
 
@@ -262,9 +261,9 @@ protected:
             Handle<Pellacor::ServiceLocating::IServiceLocatorOf<ContextInitializerType>>(_master));
     std::shared_ptr<CommonResponseFactory> _factory;
 
-    Runtime::SubscriptionId _logSubscription{};
     std::mutex _linesMutex;
     std::string _lines;
+    Runtime::Subscription _logSubscription;
 
     std::shared_ptr<BinaryPrefs> _prefs = New<BinaryPrefs>(DataFolder(), std::make_shared<EmptyFileSystemSyncer>());
     std::shared_ptr<CorvaneModel> _corvane = New<CorvaneModel>();

@@ -213,14 +213,14 @@ TEST_F(BannerTest, RotationStopsAtTheLineItemsCap)
 TEST_F(BannerTest, TheCreationLineNamesThePlaceAndTheAnchor)
 {
     std::vector<std::string> lines;
-    const auto console =
+    auto console =
         Console::OnMessage().AddUntilRemoved([&](const ConsoleMessage& message) { lines.push_back(message.Text); });
     auto parameters = ParametersFor<BannerAdControllerParameters>("banner_main", AdSlotType::Banner);
     parameters->AdSize = AdSize{320, 50};
     parameters->X = 12;
     parameters->BannerPosition = BannerPosition::TopRight;
     const auto banner = Runtime::New<BannerController>(parameters);
-    Console::OnMessage().Remove(console);
+    console.Reset();
     EXPECT_EQ(std::ranges::count_if(lines,
                                     [](const std::string& line) {
                                         return line.ends_with("BannerControllerBase: Created Banner with x=12 y= "
