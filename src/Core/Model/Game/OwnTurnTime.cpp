@@ -3,6 +3,7 @@
 #include "Runtime/MainLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quadrel::Core {
 
@@ -26,6 +27,11 @@ std::optional<double> OwnTurnTime::SecondsLeft() const
     if (!_startedAt)
         return std::nullopt;
     return std::max(0.0, _length.TotalSeconds() - (Runtime::MainLoop::RealTime() - *_startedAt));
+}
+
+int OwnTurnTime::WholeSeconds(double secondsLeft)
+{
+    return std::max(0, static_cast<int>(std::ceil(secondsLeft - 1e-6)));
 }
 
 } // namespace Quadrel::Core

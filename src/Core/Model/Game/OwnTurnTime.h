@@ -19,6 +19,9 @@ public:
     bool IsRunning() const { return _startedAt.has_value(); }
     /// Seconds left of the turn, never below zero; none while it is not the player's turn.
     std::optional<double> SecondsLeft() const;
+    /// The whole seconds that a countdown shows for `secondsLeft`, the second under way counted in full; a time that
+    /// lands on a whole second within the clock's rounding shows that second, not the one before it.
+    static int WholeSeconds(double secondsLeft);
     /// How long the turn ran when it started.
     TimeSpan Length() const { return _length; }
     void ContextClear() override { Stop(); }

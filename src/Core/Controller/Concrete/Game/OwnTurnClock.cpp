@@ -2,9 +2,6 @@
 
 #include "Core/Utils/Util.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Quadrel::Core {
 
 namespace {
@@ -103,7 +100,7 @@ void OwnTurnClock::Tick()
     }
     // Each number stands for the second that it counts down, from the moment it is shown; the last stays until the
     // server's move or the player's own ends the turn.
-    const int seconds = std::max(0, static_cast<int>(std::ceil(left - 1e-6)));
+    const int seconds = OwnTurnTime::WholeSeconds(left);
     Runtime::MainLoop::Unschedule(std::exchange(_hide, Runtime::TimerId::None));
     Show(seconds > 0 ? Util::LocalizedFormat(SecondsLeft, seconds) : Util::Localized(TimeUp), true);
     if (seconds > 0)

@@ -9,8 +9,6 @@
 
 #include <QColor>
 
-#include <cmath>
-
 namespace Quadrel::Core {
 
 OwnTurnBadge& OwnTurnBadge::Attach(Platform::Node& node, QQuickItem& widget, std::shared_ptr<OwnTurnTime> turn)
@@ -49,7 +47,7 @@ void OwnTurnBadge::Refresh()
         _widget->setVisible(false);
         return;
     }
-    const int seconds = static_cast<int>(std::ceil(*left));
+    const int seconds = OwnTurnTime::WholeSeconds(*left);
     if (seconds == _shown && _widget->isVisible())
         return;
     _shown = seconds;
