@@ -315,7 +315,8 @@ void BaseGameController::LeaveAfterConfirming(std::string warning)
         GameServerRequestService->SendReturnToRoom();
         return;
     }
-    const auto popups = BasicPopupManager;
+    // The popup's own button holds its manager weakly: a manager keeps its popups, and so their buttons.
+    const std::weak_ptr<IBasicPopupManager> popups = BasicPopupManager;
     _leaveAsked = true;
     BasicPopupManager->CreateBasicPopup(
         BasicPopupModel::Builder()
@@ -324,7 +325,8 @@ void BaseGameController::LeaveAfterConfirming(std::string warning)
                             .ButtonAction =
                                 [popups, answered = Weak(this, [this] { _leaveAsked = false; })]() mutable {
                                     answered();
-                                    popups->Dispose();
+                                    if (const auto manager = popups.lock())
+                                        manager->Dispose();
                                 }})
             .SetRightButton({.Type = PopupButtonType::Check,
                              .ButtonAction = Weak(this,

@@ -350,7 +350,8 @@ void BasicGameController::OnLeaveTablePressed()
 void BasicGameController::ShowDoYouWannaLeavePopup()
 {
     Logger::Info("BasicGameController: DoYouWannaLeave pop up open.");
-    const auto popups = BasicPopupManager;
+    // The popup's own button holds its manager weakly: a manager keeps its popups, and so their buttons.
+    const std::weak_ptr<IBasicPopupManager> popups = BasicPopupManager;
     auto popup =
         BasicPopupModel::Builder()
             .SetMessage(Util::LocalizedFormat("exit", Util::ChipFormat(ActiveGame->GameCost, false, false)))
@@ -358,7 +359,8 @@ void BasicGameController::ShowDoYouWannaLeavePopup()
                             .ButtonAction =
                                 [popups] {
                                     Logger::Info("BasicGameController: DoYouWannaLeave pop up closed button clicked.");
-                                    popups->Dispose();
+                                    if (const auto manager = popups.lock())
+                                        manager->Dispose();
                                 }})
             .SetRightButton({.Type = PopupButtonType::Check,
                              .ButtonAction = Weak(this,
