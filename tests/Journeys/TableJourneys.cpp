@@ -19,6 +19,9 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+#include <functional>
+
 using Quadrel::Core::OwnTurnClock;
 using Quadrel::Core::Tile;
 using Quadrel::Core::Util;
@@ -32,6 +35,17 @@ constexpr std::int64_t StartingChips = 10'000;
 
 /// Longer than the server's turn: its timer plays for a player who does nothing.
 constexpr TimeSpan PastTheTurn = TimeSpan::FromSeconds(30);
+
+/// A wait's condition: the turn has passed from `seat`, and `thrown` is the tile that its move left on its stack.
+std::function<bool()> TurnPassed(const Sandbox::Table& table, int seat, int& thrown)
+{
+    return [&table, seat, &thrown] {
+        if (table.CurrentHand()->Turn() == seat)
+            return false;
+        thrown = table.CurrentHand()->Stack(seat).back();
+        return true;
+    };
+}
 
 } // namespace
 
@@ -233,14 +247,7 @@ TEST_F(JourneyTest, ATurnLeftToRunOutCountsDownOnTheRackNamesTheTileThrownAndALa
             seen.push_back(text);
     });
     int thrown = -1;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            if (table->CurrentHand()->Turn() == seat)
-                return false;
-            thrown = table->CurrentHand()->Stack(seat).back();
-            return true;
-        },
-        PastTheTurn))
+    ASSERT_TRUE(WaitUntil(TurnPassed(*table, seat, thrown), PastTheTurn))
         << "nobody played the player's turn when it ran out";
     const std::string told = Util::LocalizedFormat("turn_time_ran_out", OwnTurnClock::TileName(Tile(thrown)));
     ASSERT_TRUE(WaitUntil([&] { return notice() == told; }, TimeSpan::FromSeconds(2)))
@@ -266,6 +273,44 @@ TEST_F(JourneyTest, ATurnLeftToRunOutCountsDownOnTheRackNamesTheTileThrownAndALa
     EXPECT_TRUE(WaitUntil([&] { return said; }, TimeSpan::FromSeconds(3)))
         << "a late press did not say that the time ran out" << Keep("late");
     WatchFrames({});
+    // The word stands until his next move, for a player who looked away or had a popup over the rack.
+    Wait(TimeSpan::FromSeconds(8));
+    EXPECT_EQ(notice(), told) << "the word of the thrown tile went before the player moved again" << Keep("stands");
+}
+
+// A player whose connection goes in his turn, holding his fifteen tiles, and whose turn runs out while he is away:
+// back at the table, his rack names the tile that the server threw for him.
+TEST_F(JourneyTest, APlayerBackAfterADropIsToldWhichOfHisTilesTheServerThrewWhileHeWasAway)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    auto* table = PlayerTable();
+    const auto uid = PlayerUid();
+    const int seat = *table->SeatOf(uid);
+    ASSERT_TRUE(WaitForOwnTurn(PastTheTurn * 4)) << "the player's turn never came" << Keep("turn");
+    Wait(TimeSpan::FromSeconds(1));
+    if (ServerRack().size() < 15) {
+        const auto pile = TilesIn(true);
+        const auto rack = TilesIn(false);
+        ASSERT_FALSE(pile.empty() || rack.empty()) << Keep("nopile");
+        DragBetween(OnScreen(pile.back()->GetNode()), OnScreen(rack[rack.size() / 2]->GetNode()));
+    }
+    ASSERT_TRUE(
+        WaitUntil([&] { return ServerRack().size() == 15 && ScreenRack() == ServerRack(); }, TimeSpan::FromSeconds(5)))
+        << "the player never held fifteen tiles" << Keep("draw");
+
+    GameServer().Control().Cut(uid);
+    int thrown = -1;
+    ASSERT_TRUE(WaitUntil(TurnPassed(*table, seat, thrown), PastTheTurn))
+        << "nobody played the turn of the player who was away";
+    Tap("rightButton");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerUid() == uid; })) << "the game never reconnected" << Keep("drop");
+    ASSERT_TRUE(WaitUntil([&] { return !ScreenRack().empty() && ScreenRack() == ServerRack(); }));
+    const auto& stack = table->CurrentHand()->Stack(seat);
+    ASSERT_NE(std::ranges::find(stack, thrown), stack.end()) << "the next player took the thrown tile";
+    const std::string told = Util::LocalizedFormat("turn_thrown_while_away", OwnTurnClock::TileName(Tile(thrown)));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("turnNotice", "label") == told; }, TimeSpan::FromSeconds(2)))
+        << "the rack did not say which tile went: " << TextOf("turnNotice", "label") << Keep("away");
 }
 
 TEST_F(JourneyTest, GoingDoubleFromTheRackMarksThePlayerAndThenShowsTheDiscardStrips)

@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view SecondsLeft = "turn_seconds_left";
 constexpr std::string_view TimeUp = "turn_time_up";
 constexpr std::string_view TimeRanOut = "turn_time_ran_out";
+constexpr std::string_view ThrownAway = "turn_thrown_while_away";
 
 } // namespace
 
@@ -16,7 +17,7 @@ OwnTurnClock::OwnTurnClock(std::shared_ptr<OwnTurnTime> time) : _time(time ? std
 
 OwnTurnClock::~OwnTurnClock()
 {
-    StopTimers();
+    Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
     _time->Stop();
 }
 
@@ -38,39 +39,59 @@ void OwnTurnClock::Started(Handle<IPlayerRackView> view, Runtime::TimeSpan left)
     _view = std::move(view);
     _ranOut = _ranOut == RunOut::ThisTurn || _ranOut == RunOut::Passed ? RunOut::LastTurn : RunOut::No;
     _time->Start(left);
-    // The word of a tile thrown at the last turn stands its full time even when the turn comes back quickly; the
-    // countdown takes its place should it come first.
-    if (_hide == Runtime::TimerId::None)
+    // The word of a tile thrown for him stands into the turn that comes back, until he moves; the countdown takes its
+    // place should it come first.
+    if (!_told)
         Show({}, false);
     Tick();
 }
 
 void OwnTurnClock::Ended()
 {
-    StopTimers();
+    Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
     _time->Stop();
     _ranOut = RunOut::No;
+    _told = false;
     Show({}, false);
 }
 
 void OwnTurnClock::RanOut(Handle<IPlayerRackView> view, const Tile& thrown)
 {
-    StopTimers();
+    Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
     _time->Stop();
-    _view = std::move(view);
     _ranOut = RunOut::ThisTurn;
-    Show(Util::LocalizedFormat(TimeRanOut, TileName(thrown)), false);
-    _hide = Runtime::MainLoop::Schedule(RanOutShown, Weak(this, [this] {
-                                            _hide = Runtime::TimerId::None;
-                                            Show({}, false);
-                                        }));
+    Tell(std::move(view), Util::LocalizedFormat(TimeRanOut, TileName(thrown)));
+}
+
+void OwnTurnClock::ThrownWhileAway(Handle<IPlayerRackView> view, const std::vector<int>& thrown)
+{
+    if (thrown.empty())
+        return;
+    std::string names;
+    for (const int id : thrown)
+        names += (names.empty() ? "" : ", ") + TileName(Tile(id));
+    Tell(std::move(view), Util::LocalizedFormat(ThrownAway, names));
+}
+
+void OwnTurnClock::Tell(Handle<IPlayerRackView> view, const std::string& text)
+{
+    _view = std::move(view);
+    _told = true;
+    Show(text, false);
+}
+
+void OwnTurnClock::Untell()
+{
+    if (std::exchange(_told, false))
+        Show({}, false);
 }
 
 void OwnTurnClock::Clear()
 {
-    StopTimers();
+    Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
     _time->Stop();
     _ranOut = RunOut::No;
+    _told = false;
     Show({}, false);
 }
 
@@ -83,9 +104,10 @@ void OwnTurnClock::OtherTurnStarted()
 
 void OwnTurnClock::Drew()
 {
-    // Once he has drawn, a refused discard is no longer the one the time-out explains.
+    // Once he has drawn, a refused discard is no longer the one the time-out explains, and he has read the word.
     if (_ranOut == RunOut::LastTurn)
         _ranOut = RunOut::No;
+    Untell();
 }
 
 void OwnTurnClock::Tick()
@@ -101,7 +123,7 @@ void OwnTurnClock::Tick()
     // Each number stands for the second that it counts down, from the moment it is shown; the last stays until the
     // server's move or the player's own ends the turn.
     const int seconds = OwnTurnTime::WholeSeconds(left);
-    Runtime::MainLoop::Unschedule(std::exchange(_hide, Runtime::TimerId::None));
+    _told = false;
     Show(seconds > 0 ? Util::LocalizedFormat(SecondsLeft, seconds) : Util::Localized(TimeUp), true);
     if (seconds > 0)
         _tick = Runtime::MainLoop::Schedule(Runtime::TimeSpan::FromSeconds(left - (seconds - 1)),
@@ -112,12 +134,6 @@ void OwnTurnClock::Show(const std::string& text, bool urgent)
 {
     if (const auto view = _view.Lock())
         view->ShowTurnNotice(text, urgent);
-}
-
-void OwnTurnClock::StopTimers()
-{
-    Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
-    Runtime::MainLoop::Unschedule(std::exchange(_hide, Runtime::TimerId::None));
 }
 
 } // namespace Quadrel::Core

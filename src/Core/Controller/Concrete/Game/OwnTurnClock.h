@@ -9,21 +9,21 @@
 #include "Runtime/TimeSpan.h"
 
 #include <string>
+#include <vector>
 
 namespace Quadrel::Core {
 
 /// The player's own turn clock, told where he looks: on his rack. In the last seconds of his turn a countdown stands
-/// over the rack; when the time runs out and the server throws a tile for him, the rack says so and names the tile.
-/// It also remembers the time-out for the rack's refusals: until the next player's turn begins a refused press says
-/// that his time ran out, and in his own next turn a discard pressed before he draws says that the server played the
-/// turn before.
+/// over the rack; when the time runs out and the server throws a tile for him, the rack says so and names the tile,
+/// and so it does for the tiles thrown for him while he was away. That word stands until his next move, so that a
+/// player who looked elsewhere, or at a popup over the rack, still reads it. It also remembers the time-out for the
+/// rack's refusals: until the next player's turn begins a refused press says that his time ran out, and in his own next
+/// turn a discard pressed before he draws says that the server played the turn before.
 class OwnTurnClock final : public virtual Runtime::Object
 {
 public:
     /// The countdown starts this long before the turn ends, as the seat's ring gives its last-seconds cue.
     static constexpr Runtime::TimeSpan Warning = Runtime::TimeSpan::FromSeconds(5);
-    /// How long the word of a tile thrown for the player stands over the rack.
-    static constexpr Runtime::TimeSpan RanOutShown = Runtime::TimeSpan::FromSeconds(5);
 
     /// `time` is where what is left of the turn is kept for whatever else shows it; without one, the clock keeps it
     /// for itself.
@@ -36,6 +36,8 @@ public:
     void Ended();
     /// His time ran out and the server threw `thrown` for him.
     void RanOut(Handle<IPlayerRackView> view, const Tile& thrown);
+    /// He is back at the table, and the server threw the tiles `thrown` (by id) for him while he was away.
+    void ThrownWhileAway(Handle<IPlayerRackView> view, const std::vector<int>& thrown);
     /// The hand is over, or the rack starts afresh: nothing stands over it and no time has run out.
     void Clear();
     /// Another player's turn began.
@@ -56,14 +58,18 @@ private:
 
     void Tick();
     void Show(const std::string& text, bool urgent);
-    void StopTimers();
+    /// Tells of tiles thrown for him, until his next move or his next turn's countdown.
+    void Tell(Handle<IPlayerRackView> view, const std::string& text);
+    /// Takes the word of thrown tiles off the rack, if it stands there.
+    void Untell();
 
     Handle<IPlayerRackView> _view;
     /// What is left of the turn, while it runs.
     std::shared_ptr<OwnTurnTime> _time;
     RunOut _ranOut = RunOut::No;
     Runtime::TimerId _tick = Runtime::TimerId::None;
-    Runtime::TimerId _hide = Runtime::TimerId::None;
+    /// The word of tiles thrown for him stands over the rack.
+    bool _told = false;
 };
 
 } // namespace Quadrel::Core

@@ -16,6 +16,8 @@
 #include "Core/Utils/Util.h"
 #include "Runtime/Handle.h"
 
+#include <algorithm>
+
 namespace Quadrel::Core {
 
 RemotePlayerRack::RemotePlayerRack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
@@ -288,9 +290,32 @@ void RemotePlayerRack::OnPrepareRackWhenReconnect()
         return;
     }
     GiveRecorderGameData();
+    const std::vector<int> thrown = ThrownWhileAway();
     PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), Fill::Reconnection);
+    TurnClock->ThrownWhileAway(PlayerRackView(), thrown);
     if (IsOwnSeat(ActiveGameModel->CurrentPlayingPosition()) && ActiveGameModel->TimeLeftTurnForReconnect > 0)
         TurnClock->Started(PlayerRackView(), TimeSpan::FromSeconds(ActiveGameModel->TimeLeftTurnForReconnect));
+}
+
+std::vector<int> RemotePlayerRack::ThrownWhileAway()
+{
+    // The layout is saved at each of his moves and at each of the server's moves that he saw, so a tile that it holds
+    // and the server's rack does not went while he was away. Only those on his own stack are named: a tile he took
+    // from the left stack just before the connection went may never have reached the server, and lies there still.
+    std::vector<int> thrown;
+    const int seat = ActiveGameModel->MyPosition;
+    if (seat < 0 || seat >= ActiveGameModel::SeatCount || TilePositionDiskRecorder().IsTutorialGame())
+        return thrown;
+    const auto saved = TilePositionDiskRecorder().LoadData();
+    if (!saved)
+        return thrown;
+    const std::vector<int>& held = ActiveGameModel->TileIds;
+    const std::vector<int>& stack = ActiveGameModel->StackTileIds()[static_cast<std::size_t>(seat)];
+    for (const auto& [id, cell] : saved->GetDeepCopy())
+        if (Tile::IsWireId(id) && id < Tile::EmptyTileId && std::ranges::find(held, id) == held.end() &&
+            std::ranges::find(stack, id) != stack.end())
+            thrown.push_back(id);
+    return thrown;
 }
 
 } // namespace Quadrel::Core

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quadrel::Core {
 
@@ -59,6 +60,9 @@ private:
     /// A turn's clock starts, `late` after the server started it; the player's own runs over his rack.
     void OnTurnClockStarted(int seat, int timer, TimeSpan late);
     bool IsOwnSeat(int seat) const;
+    /// On a reconnection, before the rack is filled: the tiles of the player's saved layout that the server's rack no
+    /// longer holds and that lie on his own discard stack, which the server threw for him while he was away.
+    std::vector<int> ThrownWhileAway();
 
     std::optional<std::string> _userId;
     /// A throw named this seat as the next, and the table has not yet begun the turn.

@@ -807,21 +807,22 @@ TEST_F(TableBoardTest, ATurnThatRunsOutNamesTheTileThrownForThePlayerAndALatePre
     EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
     EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
 
-    // The turn comes back before the word has stood its time: it stays, and a discard pressed before drawing says
-    // that the server played the turn before.
-    AdvanceSeconds(1);
+    // The word stands while he is not at his rack, or a popup stands over it, into his next turn: a discard pressed
+    // there before drawing says that the server played the turn before.
+    AdvanceSeconds(10);
     ServerThrow(30, 0);
-    AdvanceSeconds(1);
+    AdvanceSeconds(10);
     EXPECT_EQ(RackView()->Notice,
-              Util::LocalizedFormat("turn_time_ran_out", Util::LocalizedFormat("tile_name_red", 10)));
+              Util::LocalizedFormat("turn_time_ran_out", Util::LocalizedFormat("tile_name_red", 10)))
+        << "the word of the thrown tile went before the player moved again";
     EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
     EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_last_turn_ran_out"));
-    AdvanceSeconds(OwnTurnClock::RanOutShown.TotalSeconds());
-    EXPECT_EQ(RackView()->Notice, "") << "the word of the thrown tile stayed";
 
-    // Once he has drawn, that is old news: a tile from the left stack given back asks for a draw as always.
+    // Once he has drawn, that is old news: the word goes, and a tile from the left stack given back asks for a draw
+    // as always.
     const TilePtr taken = OwnStack->Peek();
     ASSERT_TRUE(taken && OwnStack->TryToPush(taken));
+    EXPECT_EQ(RackView()->Notice, "") << "the word of the thrown tile outlived his draw";
     ASSERT_TRUE(PlayerRack->TryToPullTile(taken));
     EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
     EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_pick_tile"));
@@ -832,6 +833,78 @@ TEST_F(TableBoardTest, ATurnThatRunsOutNamesTheTileThrownForThePlayerAndALatePre
     ServerThrow(0, 1);
     EXPECT_FALSE(PlayerRack->TryToPushTileToStackPile(OnRack(1), false));
     EXPECT_EQ(InfoBar->GetCurrentMessage(), Util::Localized("alert_not_your_turn"));
+}
+
+// In his next turn's last seconds the countdown takes the place of the word, which does not come back.
+TEST_F(TableBoardTest, TheNextTurnsCountdownTakesThePlaceOfTheWordOfAThrownTile)
+{
+    Deal(FifteenTiles);
+    AdvanceSeconds(26);
+    ServerThrow(9, 1, true);
+    ServerThrow(30, 0);
+    AdvanceSeconds(25.5);
+    EXPECT_EQ(RackView()->Notice, Util::LocalizedFormat("turn_seconds_left", 5));
+    ASSERT_TRUE(Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
+    EXPECT_EQ(RackView()->Notice, Util::LocalizedFormat("turn_seconds_left", 5)) << "a draw took the countdown away";
+    ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(0), false));
+    EXPECT_EQ(RackView()->Notice, "");
+}
+
+// Back after a dropped connection, the player is told which of his tiles the server threw for him while he was away:
+// those of his saved layout that his rack on the server lacks and that lie on his own stack. A tile that he took from
+// the left stack as the connection went, and that the server never saw, lies on that stack still and is not named.
+TEST_F(TableBoardTest, BackAfterADropThePlayerIsToldWhichOfHisTilesTheServerThrewForHimWhileAway)
+{
+    constexpr int Discarded = 9, Taken = 30, ThrownForHim = 0;
+    std::vector<int> held(FifteenTiles.begin(), FifteenTiles.end() - 1);
+    std::vector<int> heldAfterThrow(held.begin() + 1, held.end());
+    heldAfterThrow.push_back(Taken);
+    struct Case
+    {
+        const char* What;
+        std::vector<int> ServerRack;
+        std::vector<std::vector<int>> Stacks;
+        std::string Told;
+    };
+    const Case cases[] = {
+        {"the take never reached the server, which drew for him and threw that tile",
+         held,
+         {{Discarded, 60}, {Taken}},
+         ""},
+        {"the server threw one of his tiles when his time ran out",
+         heldAfterThrow,
+         {{Discarded, ThrownForHim}, {}},
+         Util::LocalizedFormat("turn_thrown_while_away", Util::LocalizedFormat("tile_name_red", 1))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Model->IsReconnect = false;
+        Model->GameState.SetValue(ActiveGameModel::State::Starting);
+        Model->SetStackTileIds(std::vector<std::vector<int>>{{}, {Taken}});
+        Deal(FifteenTiles);
+        OwnStack->Fill({std::make_shared<Tile>(Taken, Indicator)});
+        ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(Discarded), false));
+        ServerThrow(Discarded, 1);
+        PlayerRack->OnTurnStarted();
+        ASSERT_TRUE(OwnStack->TryToPush(OwnStack->Peek()));
+
+        Model->IsReconnect = true;
+        Model->TileIds = c.ServerRack;
+        Model->SetStackTileIds(c.Stacks);
+        Model->SetCurrentPlayingPosition(1);
+        Model->AmIDraw = false;
+        Model->PrepareRackWhenReconnect();
+        EXPECT_EQ(PlayerRack->GetTileCount(), static_cast<int>(c.ServerRack.size()));
+        EXPECT_EQ(RackView()->Notice, c.Told);
+    }
+    // The word stands into his turn, until he draws.
+    Model->IsReconnect = false;
+    AdvanceSeconds(20);
+    ServerThrow(31, 0);
+    AdvanceSeconds(2);
+    EXPECT_EQ(RackView()->Notice, cases[1].Told);
+    ASSERT_TRUE(Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
+    EXPECT_EQ(RackView()->Notice, "");
 }
 
 TEST_F(TableBoardTest, WhatCoversTheTableReadsTheRacksOwnTurnClockFromItsStartToItsEnd)
