@@ -397,7 +397,9 @@ TEST_F(JourneyTest, ALineTypedIntoTheTableChatReachesTheTableByTheTickAndByEnter
     SitDownByPlayNow();
     const auto listed = [&](const std::string& line) { return ShownWhere("lineText", "lineText", line) != nullptr; };
     Tap("chatButton");
-    ASSERT_TRUE(WaitUntil([&] { return Shown("phrase0") != nullptr; })) << Keep("chat");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("phraseToggle") != nullptr; })) << Keep("chat");
+    Tap("phraseToggle");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("phrase0") != nullptr; })) << Keep("chat-no-phrases");
     const std::string phrase = Shown("phrase0")->property("text").toString().toStdString();
     Tap("phrase0");
     ASSERT_TRUE(WaitUntil([&] { return listed(phrase); })) << "the phrase never came back" << Keep("chat-phrase");

@@ -93,10 +93,9 @@ TEST_F(JourneyTest, WhatThePlayerOpensOverTheTableInHisTurnCountsItDownOrLeavesH
     // With the chat open, a press on his own discard stack reaches the stack, not the panel over it.
     ASSERT_TRUE(myTurn()) << Keep("turn-chat");
     Tap("chatButton");
-    ASSERT_TRUE(WaitUntil([&] { return Shown("phrase0") != nullptr; })) << Keep("no-chat");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("phraseToggle") != nullptr; })) << Keep("no-chat");
     Wait(TimeSpan::FromSeconds(0.5));
     EXPECT_TRUE(ringClearOf("chatArea"));
-    EXPECT_TRUE(ringClearOf("phraseContainer"));
     const Quadrel::Core::StackView* own = nullptr;
     for (const auto* stack : Platform::Scene::Current().FindAll<Quadrel::Core::StackView>())
         if (stack->Position() == Quadrel::Core::TablePosition::Bottom)

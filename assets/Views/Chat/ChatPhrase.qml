@@ -1,7 +1,7 @@
 import QtQuick
 import Widgets
 
-// A ready-made chat phrase: a small button whose label fits its width.
+// A ready-made chat phrase: a small button whose label stands on one line or, when that is too narrow, on two.
 UiButton {
     id: phrase
     width: 156
@@ -13,12 +13,12 @@ UiButton {
     Label {
         anchors.fill: parent
         anchors.bottomMargin: 8
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        wrapMode: Text.NoWrap
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 14
-        font.pixelSize: Theme.captionSize
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: 0.85
+        font.pixelSize: 18
         text: phrase.text
     }
 }

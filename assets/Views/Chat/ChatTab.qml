@@ -5,9 +5,9 @@ import Widgets
 UiButton {
     id: tab
     property bool selected: false
-    width: 180
-    height: 72
-    implicitWidth: 180
+    width: 150
+    height: 64
+    implicitWidth: 150
     textVisible: false
     sprite: "Art/Buttons/Gray.svg"
     pressedSprite: "Art/Buttons/GrayPressed.svg"
@@ -22,10 +22,12 @@ UiButton {
     }
     Label {
         anchors.fill: parent
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: 8
         anchors.leftMargin: Theme.spacing
         anchors.rightMargin: Theme.spacing
         wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
         font.pixelSize: Theme.captionSize
         text: tab.text
     }

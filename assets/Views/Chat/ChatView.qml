@@ -1,9 +1,10 @@
 import QtQuick
 import Widgets
 
-// The table chat: a panel against the right edge with the chat and spectators tabs, the table's lines, ready-made
-// phrases and a line to type in; the spectators tab lists who watches. Every name and line is drawn as plain text.
-// The panel leaves the player's own discard stack free, between its two parts.
+// The table chat: a panel against the right edge with the chat and spectators tabs, the table's lines, a line to type
+// in and, behind the phrase button beside it, the ready-made phrases in the lines' place; the spectators tab lists
+// who watches. Every name and line is drawn as plain text. The panel keeps to the top right corner, clear of the
+// pile, the player's rack with its buttons and his own discard stack.
 Item {
     id: root
     property bool fillsCanvas: true
@@ -20,6 +21,7 @@ Item {
     property Item inputPlaceholder: placeholder
     property Item inputArea: typing
     property Item phraseContainer: phrases
+    property Item phraseToggle: phraseButton
     property Item sendButton: send
     property Item closeButton: close
     property Item chatTab: chatTabButton
@@ -72,36 +74,35 @@ Item {
         id: sheet
         x: parent.width - width
         y: 0
-        width: 540
-        height: parent.height
+        // Narrow enough to end right of the pile's indicator, and low enough to end above the player's own discard
+        // stack, at every screen shape: at 20:9 a canvas unit is the largest on the table's scale and the canvas the
+        // least tall, and there the phrases' two rows just fit between the tabs and the field.
+        width: 424
+        height: parent.height / 2 - 16
 
-        // The panel comes in two parts, the lines with the field above the middle of the screen and the phrases at
-        // its foot, and leaves the band between them open: there the player's own discard stack stays in sight and
-        // in reach at every screen shape, so that he can throw while the chat is open.
         Item {
             id: upper
-            width: parent.width
-            height: parent.height / 2 - 10
+            anchors.fill: parent
             ChatSheet {}
             // Swallows presses, so that none reaches the table under the panel.
             MouseArea { anchors.fill: parent }
 
             Row {
                 id: tabs
-                x: 24
-                y: 18
-                spacing: Theme.spacing
+                x: 20
+                y: 8
+                spacing: 10
                 ChatTab { id: chatTabButton; selected: true }
                 ChatTab { id: spectatorsTabButton }
             }
             UiButton {
                 id: close
                 anchors.right: parent.right
-                anchors.rightMargin: 18
+                anchors.rightMargin: 14
                 anchors.verticalCenter: tabs.verticalCenter
-                width: 72
-                height: 72
-                implicitWidth: 72
+                width: 64
+                height: 64
+                implicitWidth: 64
                 sprite: "Art/Buttons/Red.svg"
                 pressedSprite: "Art/Buttons/RedPressed.svg"
                 icon: "Art/Icons/Close.svg"
@@ -109,10 +110,10 @@ Item {
 
             ListView {
                 id: messages
-                x: 24
-                y: tabs.y + tabs.height + Theme.spacing
-                width: parent.width - 48
-                height: typing.y - y - Theme.spacing
+                x: 20
+                y: tabs.y + tabs.height + 6
+                width: parent.width - 40
+                height: typing.y - y - 6
                 clip: true
                 spacing: 8
                 model: messageLines
@@ -185,10 +186,10 @@ Item {
             ListView {
                 id: spectators
                 visible: false
-                x: 24
+                x: 20
                 y: messages.y
                 width: messages.width
-                height: parent.height - y - Theme.spacing * 2
+                height: parent.height - y - 8
                 clip: true
                 spacing: 8
                 model: spectatorLines
@@ -267,26 +268,51 @@ Item {
                 text: ""
             }
 
+            // The ready-made phrases, in the place of the lines while the phrase button is on.
+            Item {
+                id: phrases
+                visible: false
+                x: messages.x
+                y: messages.y
+                width: messages.width
+                height: messages.height
+                Flow {
+                    id: phraseFlow
+                    width: parent.width
+                    y: Math.max(0, (parent.height - height) / 2)
+                    // Three to a row, two rows, of the touch height where the canvas leaves room for it.
+                    readonly property real cellWidth: (width - 2 * spacing) / 3
+                    readonly property real cellHeight: Math.min(64, (phrases.height - spacing) / 2)
+                    spacing: 6
+                    ChatPhrase { id: p0; width: phraseFlow.cellWidth; height: phraseFlow.cellHeight }
+                    ChatPhrase { id: p1; width: phraseFlow.cellWidth; height: phraseFlow.cellHeight }
+                    ChatPhrase { id: p2; width: phraseFlow.cellWidth; height: phraseFlow.cellHeight }
+                    ChatPhrase { id: p3; width: phraseFlow.cellWidth; height: phraseFlow.cellHeight }
+                    ChatPhrase { id: p4; width: phraseFlow.cellWidth; height: phraseFlow.cellHeight }
+                    ChatPhrase { id: p5; width: phraseFlow.cellWidth; height: phraseFlow.cellHeight }
+                }
+            }
+
             Item {
                 id: typing
                 // How far the field has slid to the right, out of the way of the spectators tab.
                 property real shift: 0
-                x: 24 + shift
-                width: parent.width - 48
-                height: 76
-                y: parent.height - height - Theme.spacing
+                x: 20 + shift
+                width: parent.width - 40
+                height: 64
+                y: parent.height - height - 8
                 Rectangle {
                     anchors.left: parent.left
-                    anchors.right: send.left
-                    anchors.rightMargin: Theme.spacing
+                    anchors.right: phraseButton.left
+                    anchors.rightMargin: 8
                     height: parent.height
                     radius: height / 2
                     color: Theme.ivory
                     TextInput {
                         id: input
                         anchors.fill: parent
-                        anchors.leftMargin: Theme.spacing * 1.5
-                        anchors.rightMargin: Theme.spacing * 1.5
+                        anchors.leftMargin: Theme.spacing
+                        anchors.rightMargin: Theme.spacing
                         verticalAlignment: TextInput.AlignVCenter
                         clip: true
                         color: Theme.textDark
@@ -301,42 +327,43 @@ Item {
                         horizontalAlignment: Text.AlignLeft
                         visible: input.text.length === 0 && !input.activeFocus
                         color: "#998a7a5a"
+                        wrapMode: Text.NoWrap
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 16
                         font.pixelSize: Theme.captionSize
                         text: ""
+                    }
+                }
+                // Shows the ready-made phrases in the lines' place, and the lines again; gold-rimmed while they show.
+                UiButton {
+                    id: phraseButton
+                    property bool selected: false
+                    anchors.right: send.left
+                    anchors.rightMargin: 8
+                    width: 72
+                    height: parent.height
+                    implicitWidth: 72
+                    sprite: "Art/Buttons/Gray.svg"
+                    pressedSprite: "Art/Buttons/GrayPressed.svg"
+                    icon: "Art/Icons/Phrases.svg"
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: -4
+                        radius: height / 2
+                        color: "transparent"
+                        border.color: Theme.goldLight
+                        border.width: 4
+                        visible: phraseButton.selected
                     }
                 }
                 UiButton {
                     id: send
                     anchors.right: parent.right
-                    width: 140
+                    width: 88
                     height: parent.height
-                    implicitWidth: 140
+                    implicitWidth: 88
                     icon: "Art/Icons/Check.svg"
                 }
-            }
-        }
-
-        Item {
-            id: phrases
-            // How far the phrases have slid to the right, out of the way of the spectators tab.
-            property real shift: 0
-            x: shift
-            y: parent.height - height
-            width: parent.width
-            height: 162
-            ChatSheet {}
-            MouseArea { anchors.fill: parent }
-            Flow {
-                x: 24
-                y: 12
-                width: parent.width - 48
-                spacing: 8
-                ChatPhrase { id: p0 }
-                ChatPhrase { id: p1 }
-                ChatPhrase { id: p2 }
-                ChatPhrase { id: p3 }
-                ChatPhrase { id: p4 }
-                ChatPhrase { id: p5 }
             }
         }
     }

@@ -162,6 +162,7 @@ Task<> TablePopupScenario::Show()
         break;
     }
     case Kind::Chat:
+    case Kind::ChatPhrases:
     case Kind::ChatSpectators: {
         const ViewData data = co_await load(ViewName::ChatView, ViewType::Of<IChatView>());
         const auto view = As<ChatView>(data.View.Lock());
@@ -169,6 +170,8 @@ Task<> TablePopupScenario::Show()
         view->SetListener(parts.Chat, nullptr);
         co_await view->Show();
         view->SetActive(true);
+        if (parts.Kind == Kind::ChatPhrases)
+            view->PressPhraseToggle();
         if (parts.Kind == Kind::ChatSpectators)
             view->PressSpectatorsTab();
         break;

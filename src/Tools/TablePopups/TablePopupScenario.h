@@ -20,6 +20,8 @@ public:
         StartGameClosing,
         LevelUp,
         Chat,
+        /// The chat with its ready-made phrases shown in the lines' place.
+        ChatPhrases,
         ChatSpectators,
         InfoBar,
         Rules,

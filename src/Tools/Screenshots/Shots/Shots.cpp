@@ -347,6 +347,7 @@ std::vector<Shot> TablePopupShots()
                                                    {"table-start-game-popup", Kind::StartGame},
                                                    {"table-level-up-popup", Kind::LevelUp},
                                                    {"table-chat", Kind::Chat},
+                                                   {"table-chat-phrases", Kind::ChatPhrases},
                                                    {"table-chat-spectators", Kind::ChatSpectators},
                                                    {"table-info-bar", Kind::InfoBar},
                                                    {"how-to-play", Kind::Rules},

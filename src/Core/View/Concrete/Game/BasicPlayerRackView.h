@@ -91,7 +91,9 @@ public:
     /// rack moved with the screen's height).
     void OnSafeAreaChanged();
 
+    /// A cell's middle, and the size of every cell, in the layout parent's space.
     Platform::Vector3 CellPosition(Index2D cell) const;
+    Platform::Vector2 CellSize() const { return {_slotWidth, _slotHeight}; }
     Index2D GetNearestIndex(Platform::Vector3 position) const;
     const std::vector<std::shared_ptr<TileView>>& MovingTileViews() const { return _movingTileViews; }
     std::shared_ptr<TileView> SelectedView() const { return _selectedView.Lock(); }

@@ -10,16 +10,24 @@
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/BasicPlayerPoolView.h"
 #include "Core/View/Concrete/Game/BasicRemoteRackView.h"
+#include "Core/View/Concrete/Game/Chat/ChatView.h"
+#include "Core/View/Concrete/Game/Popups/TablePopupViews.h"
 #include "Core/View/Concrete/Game/StackView.h"
 #include "Core/View/Concrete/Game/TileMoveEvent.h"
 #include "Core/View/Concrete/Vured/VuredGameEndPopup.h"
+#include "Platform/Quick/ItemTouchArea.h"
 #include "Platform/Quick/StillCopy.h"
 #include "Platform/Quick/Views.h"
 #include "Platform/Quick/Visual.h"
 #include "Support/MessageText.h"
 
+#include <QQuickItem>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -785,6 +793,166 @@ TEST_F(VuredBoardViewTest, TheEndPopupSendsAStarFromEachVuredTileOfTheLaidOutHan
     popup->Initialize(plain, {}, {}, 7, Handle<IVuredAnimationManager>(Animations), false, 8);
     EXPECT_EQ(popup->ShownMultiplier(), 8);
     EXPECT_EQ(Model->Multiplier, 7);
+}
+
+/// What the open chat reads and sends.
+class SentLines final : public IChatListener
+{
+public:
+    const std::vector<ChatMessageModel>& GetMessageList() const override { return Lines; }
+    std::vector<TablePlayerPtr> GetSpectators() const override { return {}; }
+    void SendChatMessage(const std::string& message) override { Sent.push_back(message); }
+    void OnCloseButtonPressed() override {}
+
+    std::vector<ChatMessageModel> Lines;
+    std::vector<std::string> Sent;
+};
+
+/// The boxes on the window where the item and what it holds are drawn or take presses (`takers`, beside Qt's own
+/// mouse areas): each item shown, cut by the screen and by the clipping items around it. An item that only holds
+/// others counts for nothing itself.
+void CollectBoxes(const QQuickItem& item, QRectF clip, const std::set<const QQuickItem*>& takers,
+                  std::vector<QRectF>& boxes)
+{
+    if (!item.isVisible() || item.opacity() <= 0)
+        return;
+    QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    if (item.clip())
+        clip &= box;
+    box &= clip;
+    const bool counts = item.flags().testFlag(QQuickItem::ItemHasContents) || item.inherits("QQuickMouseArea") ||
+                        takers.contains(&item);
+    if (counts && box.width() > 0 && box.height() > 0)
+        boxes.push_back(box);
+    for (const QQuickItem* child : item.childItems())
+        CollectBoxes(*child, clip, takers, boxes);
+}
+
+/// The table chat opened over the dealt board, as the game context loads it.
+class ChatOverTheBoardTest : public TableBoardViewTest
+{
+protected:
+    ChatOverTheBoardTest()
+    {
+        Provide<Localization>(_packagedTexts);
+        _chatViews = New<ViewGenerator>(*_factory, TablePopupViews(), std::vector<ThemeViewRefPair>{}, *_layout);
+        Deal(Hand);
+        const ViewData data =
+            Await(_chatViews->GetView(ViewName::ChatView, LayerName::MiddleUI, 1, ViewType::Of<IChatView>()));
+        Chat = As<ChatView>(data.View.Lock());
+        Chat->SetListener(Lines, nullptr);
+        Await(Chat->Show());
+    }
+    ~ChatOverTheBoardTest() override { Chat->Dispose(); }
+
+    /// The screen that the camera shows, on the window.
+    QRectF Screen() const
+    {
+        const Vector2 size = World().MainCamera().ScreenSize();
+        return {0, 0, size.X, size.Y};
+    }
+    std::vector<QRectF> BoxesOf(const QQuickItem& item) const
+    {
+        std::set<const QQuickItem*> takers;
+        for (const ItemTouchArea* area : Scene::Current().FindAll<ItemTouchArea>())
+            takers.insert(area->Item());
+        std::vector<QRectF> boxes;
+        CollectBoxes(item, Screen(), takers, boxes);
+        return boxes;
+    }
+    /// A point of the layout parent's space on the window, y down.
+    QPointF OnWindow(Vector3 local) const
+    {
+        const Node* parent = RackView()->GetNode().Parent();
+        const Vector2 screen = ScreenOf(parent ? parent->TransformPoint(local) : local);
+        return {screen.X, World().MainCamera().ScreenSize().Y - screen.Y};
+    }
+    /// What the player must reach during his turn, each piece by its name with its boxes on the window.
+    std::vector<std::pair<std::string, std::vector<QRectF>>> Pieces() const
+    {
+        std::vector<std::pair<std::string, std::vector<QRectF>>> pieces;
+        const Vector2 size = RackView()->CellSize();
+        for (int row = 0; row < BasicPlayerRackView::RowCount; ++row)
+            for (int column = 0; column < BasicPlayerRackView::ColumnCount; ++column) {
+                const Vector3 middle = RackView()->CellPosition({column, row});
+                const QPointF corner = OnWindow(middle + Vector3{-size.X / 2, size.Y / 2, 0});
+                const QPointF across = OnWindow(middle + Vector3{size.X / 2, -size.Y / 2, 0});
+                pieces.push_back({"cell " + std::to_string(column) + "," + std::to_string(row),
+                                  {QRectF(corner, across).normalized()}});
+            }
+        pieces.push_back({"the double button", BoxesOf(FieldOf(*RackView()->Root(), "doubleButton"))});
+        const auto pile = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+        pieces.push_back({"the pile and its indicator", BoxesOf(*pile->Root())});
+        pieces.push_back({"the discard stack", BoxesOf(*As<StackView>(ThrowStack->GetStackView().Lock())->Root())});
+        return pieces;
+    }
+    /// The pieces that the chat's items lie on, by name.
+    std::set<std::string> Covered() const
+    {
+        std::set<std::string> covered;
+        const std::vector<QRectF> chat = BoxesOf(FieldOf(*Chat->Root(), "panel"));
+        for (const auto& [name, boxes] : Pieces())
+            for (const QRectF& box : boxes)
+                for (const QRectF& part : chat)
+                    if (const QRectF both = box & part; both.width() > 0.5 && both.height() > 0.5)
+                        covered.insert(name);
+        return covered;
+    }
+    void TapMiddleOf(const char* field)
+    {
+        const QQuickItem& item = FieldOf(*Chat->Root(), field);
+        const QPointF middle = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+        Tap({static_cast<float>(middle.x()), World().MainCamera().ScreenSize().Y - static_cast<float>(middle.y())});
+    }
+
+    std::shared_ptr<Localization> _packagedTexts =
+        std::make_shared<Localization>(std::filesystem::path(QUADREL_ASSETS_DIR) / "Texts");
+    std::shared_ptr<ViewGenerator> _chatViews;
+    std::shared_ptr<SentLines> Lines = New<SentLines>();
+    std::shared_ptr<ChatView> Chat;
+};
+
+// During his turn the player opens the chat and still reaches every cell of his rack, the double button, the pile and
+// his discard stack, with the lines or the phrases showing; and a phrase pressed in the panel goes to the table.
+TEST_F(ChatOverTheBoardTest, TheOpenChatLiesOnNoCellDoubleButtonPileOrDiscardStackAndSendsAPhraseFromThePanel)
+{
+    struct Case
+    {
+        const char* Shape;
+        Vector2 Pixels;
+        const char* Language;
+        const char* Phrase;
+    };
+    for (const Case& c : {Case{"4:3", {1000, 750}, "en", "Hello!"}, Case{"16:9", {1334, 750}, "tr", "Merhaba!"},
+                          Case{"20:9", {1667, 750}, "en", "Hello!"}, Case{"4:3", {1000, 750}, "tr", "Merhaba!"},
+                          Case{"20:9", {1667, 750}, "tr", "Merhaba!"}, Case{"16:9", {1334, 750}, "en", "Hello!"}}) {
+        SCOPED_TRACE(std::string(c.Shape) + " in " + c.Language);
+        _packagedTexts->SetCurrentLanguageCode(c.Language);
+        World().MainCamera().SetScreen(c.Pixels);
+        Settle();
+        Lines->Sent.clear();
+        Chat->SetActive(true);
+        AdvanceSeconds(0.5);
+        ASSERT_TRUE(FieldOf(*Chat->Root(), "messageList").isVisible()) << "the panel opens on the lines";
+        EXPECT_THAT(Covered(), testing::IsEmpty()) << "with the lines showing";
+
+        TapMiddleOf("phraseToggle");
+        ASSERT_TRUE(Chat->ArePhrasesShown()) << "the phrase button shows no phrases";
+        EXPECT_TRUE(FieldOf(*Chat->Root(), "phrase0").isVisible());
+        EXPECT_FALSE(FieldOf(*Chat->Root(), "messageList").isVisible()) << "the phrases stand in the lines' place";
+        EXPECT_THAT(Covered(), testing::IsEmpty()) << "with the phrases showing";
+        // Pressed again, the button shows the lines; once more, the phrases, and a phrase pressed goes.
+        TapMiddleOf("phraseToggle");
+        EXPECT_FALSE(Chat->ArePhrasesShown());
+        TapMiddleOf("phraseToggle");
+        TapMiddleOf("phrase0");
+        EXPECT_EQ(Lines->Sent, std::vector<std::string>{c.Phrase});
+        EXPECT_FALSE(Chat->ArePhrasesShown()) << "a phrase sent leaves the phrases up";
+        EXPECT_TRUE(FieldOf(*Chat->Root(), "messageList").isVisible());
+
+        Chat->SetActive(false);
+        AdvanceSeconds(3);
+    }
 }
 
 } // namespace

@@ -22,8 +22,8 @@ namespace Quadrel::Core {
 
 namespace {
 
-/// How far past the screen's edge the phrases and the field go on the spectators tab: clear of it with the buttons'
-/// shadows, and not one scaled pixel left at the window's edge.
+/// How far past the screen's edge the field goes on the spectators tab: clear of it with the buttons' shadows, and
+/// not one scaled pixel left at the window's edge.
 constexpr double OutClearance = 12;
 
 QString Q(std::string_view text)
@@ -51,10 +51,9 @@ void ChatView::Awake()
 {
     BaseView::Awake();
     _panel = &Field("panel");
-    // Each part of the panel takes the presses between its controls, so that none reaches the table under it; made
-    // before the controls' own, they lie behind them. The band between the parts is the table's.
-    for (const char* part : {"chatArea", "phraseContainer"})
-        Platform::AddTouchTarget(GetNode(), Field(part));
+    // The panel takes the presses between its controls, so that none reaches the table under it; made before the
+    // controls' own, it lies behind them.
+    Platform::AddTouchTarget(GetNode(), Field("chatArea"));
     _input = &Field("inputField");
     // The field's presses go to Qt, which places the caret and gives it the keys; Enter there sends as the tick does.
     if (auto* field = Platform::AddTouchTarget(GetNode(), *_input).Get<Platform::ItemTouchArea>())
@@ -76,6 +75,7 @@ void ChatView::Awake()
         return &button;
     };
     attach("sendButton", [this] { PressSend(); });
+    attach("phraseToggle", [this] { PressPhraseToggle(); });
     attach("closeButton", [this] {
         if (const auto listener = _listener.Lock())
             listener->OnCloseButtonPressed();
@@ -124,7 +124,16 @@ void ChatView::Relabel()
 void ChatView::ShowEmptyChat()
 {
     if (QQuickItem* empty = OptionalField("noMessagesText"))
-        empty->setVisible(_chatTabSelected && MessageCount() == 0);
+        empty->setVisible(_chatTabSelected && !_phrasesShown && MessageCount() == 0);
+}
+
+void ChatView::ShowPhrases(bool shown)
+{
+    _phrasesShown = shown && _chatTabSelected;
+    Field("phraseContainer").setVisible(_phrasesShown);
+    Field("messageList").setVisible(_chatTabSelected && !_phrasesShown);
+    Field("phraseToggle").setProperty("selected", _phrasesShown);
+    ShowEmptyChat();
 }
 
 void ChatView::OnDestroy()
@@ -232,6 +241,7 @@ void ChatView::SetActive(bool isActive)
     Relabel();
     if (_input)
         _input->setProperty("text", QString());
+    ShowPhrases(false);
     ReloadMessages();
     ReloadSpectators();
     for (const auto& phrase : _phrases)
@@ -375,6 +385,12 @@ std::string ChatView::Input() const
 void ChatView::PressSend()
 {
     Send(Input(), true);
+    ShowPhrases(false);
+}
+
+void ChatView::PressPhraseToggle()
+{
+    ShowPhrases(!_phrasesShown);
 }
 
 void ChatView::PressPhrase(int index)
@@ -383,6 +399,7 @@ void ChatView::PressPhrase(int index)
         return;
     if (const auto phrase = _phrases[index].Lock())
         Send(phrase->Item()->property("text").toString().toStdString(), false);
+    ShowPhrases(false);
 }
 
 void ChatView::CancelWaiting()
@@ -436,13 +453,11 @@ void ChatView::SelectChatTab()
     if (_chatTabSelected)
         return;
     _chatTabSelected = true;
-    SlidePart(&Field("phraseContainer"), "shift", _phraseSlide, 0);
     SlidePart(&Field("inputArea"), "shift", _inputSlide, 0);
-    Field("messageList").setVisible(true);
+    ShowPhrases(false);
     Field("spectatorList").setVisible(false);
     if (QQuickItem* empty = OptionalField("noSpectatorsText"))
         empty->setVisible(false);
-    ShowEmptyChat();
     PaintTabs();
 }
 
@@ -451,21 +466,17 @@ void ChatView::SelectSpectatorsTab(bool again)
     if (!_chatTabSelected && !again)
         return;
     _chatTabSelected = false;
-    // The phrases and the field leave past the screen's right edge (the panel's right edge plus the strip beyond the
-    // safe area), wholly.
+    // The field with its buttons leaves past the screen's right edge (the panel's right edge plus the strip beyond
+    // the safe area), wholly.
     if (_panel) {
-        const auto slideOut = [this](const char* field, Platform::TweenHandle& slide) {
-            QQuickItem& part = Field(field);
-            // Where the layout puts it, without its offset.
-            const double home = part.x() - part.property("shift").toDouble();
-            SlidePart(&part, "shift", slide, _panel->width() - home + CanvasWidth(_safeAreaEndWidth) + OutClearance);
-        };
-        slideOut("phraseContainer", _phraseSlide);
-        slideOut("inputArea", _inputSlide);
+        QQuickItem& part = Field("inputArea");
+        // Where the layout puts it, without its offset.
+        const double home = part.x() - part.property("shift").toDouble();
+        SlidePart(&part, "shift", _inputSlide, _panel->width() - home + CanvasWidth(_safeAreaEndWidth) + OutClearance);
     }
     if (again)
         return;
-    Field("messageList").setVisible(false);
+    ShowPhrases(false);
     Field("spectatorList").setVisible(true);
     if (QQuickItem* empty = OptionalField("noMessagesText"))
         empty->setVisible(false);

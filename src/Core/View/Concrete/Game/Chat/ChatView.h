@@ -22,11 +22,15 @@ class UiButton;
 
 namespace Quadrel::Core {
 
-/// The table chat's looks. Fields of its QML: `panel` (the sliding part, at rest against the right edge), its two
-/// parts `chatArea` (the lines and the field) and `phraseContainer`, which take the presses over them (the band
-/// between them is the table's), the lists `messageList` and `spectatorList` with the models `messageModel` and
-/// `spectatorModel`, `inputField`, `inputArea`, the buttons `sendButton`, `closeButton`, `chatTab`, `spectatorsTab` and
-/// `phrase0` to `phrase5`. Lines and names go into the models as plain values, which the cells draw literally.
+/// The table chat's looks. Fields of its QML: `panel` (the sliding part, at rest in the top right corner) and in it
+/// `chatArea`, which takes the presses over it, the lists `messageList` and `spectatorList` with the models
+/// `messageModel` and `spectatorModel`, `phraseContainer` (the ready-made phrases, in the lines' place while they
+/// show), `inputField`, `inputArea`, the buttons `sendButton`, `phraseToggle`, `closeButton`, `chatTab`,
+/// `spectatorsTab` and `phrase0` to `phrase5`. Lines and names go into the models as plain values, which the cells
+/// draw literally.
+///
+/// The panel opens on the lines. The phrase button shows the phrases instead and, pressed again, the lines; a send
+/// (a phrase, the send button or Enter) and a change of tab show the lines again.
 ///
 /// The panel stops at the right edge of the screen's safe area, and follows it when the screen changes. A send is
 /// allowed when the last allowed one was more than `SecondsBetweenMessages` whole seconds ago; a line sent sooner (by
@@ -63,7 +67,9 @@ public:
     void SetInput(const std::string& text);
     std::string Input() const;
     void PressSend();
+    void PressPhraseToggle();
     void PressPhrase(int index);
+    bool ArePhrasesShown() const { return _phrasesShown; }
     /// The line that waits for the throttle, if any.
     const std::optional<std::string>& WaitingLine() const { return _waiting; }
     void PressSpectatorsTab() { SelectSpectatorsTab(); }
@@ -89,6 +95,8 @@ private:
     /// text, which the field shows until the line goes and is cleared then.
     void Send(std::string line, bool typed);
     void SendWaiting();
+    /// The phrases in the lines' place, or the lines; the chat tab's lines only while that tab is selected.
+    void ShowPhrases(bool shown);
     void CancelWaiting();
     void OnInputChanged();
     void Animate(bool on);
@@ -121,7 +129,6 @@ private:
     Handle<Engine::UiButton> _spectatorsTab;
     std::array<Handle<Engine::UiButton>, PhraseCount> _phrases;
     Platform::TweenHandle _slide;
-    Platform::TweenHandle _phraseSlide;
     Platform::TweenHandle _inputSlide;
     double _width = 0;
     /// In screen pixels, as the screen handler tells them.
@@ -135,6 +142,7 @@ private:
     Platform::TweenHandle _waitingSend;
     bool _isOn = false;
     bool _chatTabSelected = true;
+    bool _phrasesShown = false;
 };
 
 } // namespace Quadrel::Core

@@ -225,10 +225,13 @@ TEST_F(ChatViewTest, ALineTypedIntoTheFieldGoesWithTheTickOrEnterAndOneSentTooSo
         Step();
     };
 
+    // Sent while the phrases show, the line brings the lines back.
+    _view->PressPhraseToggle();
     type("nice table");
     Click(tick);
     EXPECT_EQ(_listener->Sent, std::vector<std::string>{"nice table"});
     EXPECT_EQ(_view->Input(), "");
+    EXPECT_FALSE(_view->ArePhrasesShown());
 
     // Enter in the field sends as the tick does.
     AdvanceSeconds(3);
@@ -319,6 +322,7 @@ TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
     Advance(TimeSpan::FromSeconds(0.5));
     QQuickItem& panel = FieldOf(*_view->Root(), "panel");
     EXPECT_TRUE(panel.isVisible());
+    _view->PressPhraseToggle();
     QQuickItem& tab = FieldOf(*_view->Root(), "spectatorsTab");
     QTest::mouseClick(&_window->Window(), Qt::LeftButton, {},
                       tab.mapToScene(QPointF(tab.width() / 2, tab.height() / 2)).toPoint());
@@ -329,11 +333,11 @@ TEST_F(ChatViewTest, ThePanelSlidesOutOnHideAndTheSpectatorsTabListsTheWatchers)
     CollectTexts(FieldOf(*_view->Root(), "spectatorList"), "İzleyen", found);
     EXPECT_EQ(found.size(), 1U);
 
-    // The phrases and the input leave past the screen's right edge, with room to spare: a part whose edge only met
-    // the screen's still reached into the window at a scale that is not whole.
-    for (const char* part : {"phraseContainer", "inputArea"})
-        EXPECT_GE(FieldOf(*_view->Root(), part).mapToItem(_view->Root(), QPointF(0, 0)).x(), _view->Root()->width() + 8)
-            << part;
+    // The input leaves past the screen's right edge, with room to spare: a part whose edge only met the screen's
+    // still reached into the window at a scale that is not whole. The phrases go with the lines.
+    EXPECT_GE(FieldOf(*_view->Root(), "inputArea").mapToItem(_view->Root(), QPointF(0, 0)).x(),
+              _view->Root()->width() + 8);
+    EXPECT_FALSE(FieldOf(*_view->Root(), "phraseContainer").isVisible());
 
     static_cast<void>(_view->Hide());
     EXPECT_FALSE(_view->IsOn());
@@ -403,10 +407,10 @@ TEST_F(ChatViewTest, TheOpenPanelLeavesThePlayersOwnDiscardStackToTheTableAtEver
                     << height << " screen";
         }
     }
-    // The panel's parts still take the presses beside the stack, above and below it.
+    // The panel still takes the presses above the stack; below it, the table has them.
     const Vector2 stack = camera.WorldToCanvas(own->second.Tall);
     EXPECT_NE(hitAt({stack.X, 40}), under.get());
-    EXPECT_NE(hitAt({stack.X, static_cast<float>(_view->Root()->height()) - 40}), under.get());
+    EXPECT_EQ(hitAt({stack.X, static_cast<float>(_view->Root()->height()) - 40}), under.get());
 }
 
 TEST_F(ChatViewTest, ThePanelStopsAtTheSafeAreasRightEdgeAndFollowsTheScreenWhenItChanges)
