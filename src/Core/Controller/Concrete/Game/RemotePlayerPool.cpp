@@ -8,6 +8,16 @@
 
 namespace Quadrel::Core {
 
+namespace {
+
+/// A tile that a player can hold: a numbered tile or a fake joker.
+bool IsTileOfAHand(int tileId)
+{
+    return tileId >= 0 && tileId <= Tile::SecondFakeJokerId;
+}
+
+} // namespace
+
 RemotePlayerPool::RemotePlayerPool(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     PlayerPool(serviceLocator, std::move(context)), _requestService(serviceLocator->Get<IRequestService>())
 {}
@@ -56,7 +66,10 @@ void RemotePlayerPool::OnPickTile(bool fromPool, int tileId, std::int64_t /*sour
             ReplacePulledFromPoolTile(GetTile(tileId));
         return;
     }
-    const int shownId = myTurn && autoMove ? tileId : Tile::PooledTileId;
+    // On the player's own turn the server's draw names his tile, and with no face-down tile of his waiting for that
+    // name it reaches his rack face up: the draw made for him when his turn ran out, or the answer to his own draw
+    // when a slow connection brought it after the draw of a turn that ran out had already named his face-down tile.
+    const int shownId = myTurn && (autoMove || IsTileOfAHand(tileId)) ? tileId : Tile::PooledTileId;
     SetTopTile(GetTile(shownId));
     const int rackIndex = GetRack(ActiveGameModel->CurrentPlayingPosition());
     TopTile()->SetIsAutoMove(autoMove);

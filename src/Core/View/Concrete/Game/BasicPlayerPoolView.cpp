@@ -17,7 +17,10 @@ void BasicPlayerPoolView::OnTilePushedToRack(const TilePtr& tile, int rackIndex)
     const auto rack = RackViewAt(rackIndex);
     const auto local = _rackView.Lock();
     const bool toLocal = rack && local && rack.get() == static_cast<IRackView*>(local.get());
-    if (tile->IsAutoMove()) {
+    // A tile that the server has named lands face up in the player's rack under that name, whether the server drew
+    // it for him or named it before it reached his rack; only his own drag brings the face-down tile.
+    const bool named = tile->Id() != Tile::PooledTileId;
+    if (tile->IsAutoMove() || (toLocal && named && !_pushedToPlayer)) {
         view->SetTile(tile);
         if (rack)
             rack->Push(view);

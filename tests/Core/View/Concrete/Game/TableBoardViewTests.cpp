@@ -283,6 +283,110 @@ TEST_F(DrawIntoLaidRackTest, AFaceDownTileMovedAgainInTheRackGoesBackToItsCell)
     EXPECT_LT(Vector3::Distance(ViewOfTile(Tile::PooledTileId)->GetNode().Position(), WorldOfCell({9, 1})), 0.01f);
 }
 
+/// On a slow connection the player's turn runs out at the server while it still shows here as his. He drags a tile
+/// off the pile; then come, in this order, the draw and the discard that the server made for him at the time-out, the
+/// other seat's turn, and the answer to his own draw, which the server took as the draw of his next turn. The
+/// parameter: the server's moves for him come while his finger still holds the tile.
+class DrawAnsweredAfterATimedOutTurnTest : public DrawIntoLaidRackTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void Say(int id, std::string_view members)
+    {
+        const std::shared_ptr<IResponseCommand>& command = id == MessageId::DrawTile ? _draws : _discards;
+        command->ExecuteCommand(MessageText(id, members));
+    }
+    /// The faces of the player's rack as drawn, sorted; a tile that shows its back counts as the face-down tile
+    /// (no tile of this hand is wild).
+    std::vector<int> Shown() const
+    {
+        std::vector<int> shown;
+        for (const auto& handle : RackView()->GetTileViews())
+            if (const auto view = handle.Lock(); view && view->GetTile())
+                shown.push_back(view->IsShowingBack() ? Tile::PooledTileId : view->GetTile()->Id());
+        std::ranges::sort(shown);
+        return shown;
+    }
+    std::vector<int> Grid() const
+    {
+        std::vector<int> ids;
+        for (const TilePtr& tile : Rack->Grid())
+            if (tile)
+                ids.push_back(tile->Id());
+        std::ranges::sort(ids);
+        return ids;
+    }
+    std::vector<int> Held() const
+    {
+        std::vector<int> held = Model->TileIds;
+        std::ranges::sort(held);
+        return held;
+    }
+    bool Holds(int id) const { return std::ranges::find(Model->TileIds, id) != Model->TileIds.end(); }
+
+    static constexpr int DrawnForHim = 51;
+    static constexpr int Answered = 30;
+
+private:
+    std::shared_ptr<IResponseCommand> _draws = New<DrawTileResponseCommand>(Locator);
+    std::shared_ptr<IResponseCommand> _discards = New<ThrowTileResponseCommand>(Locator);
+};
+
+TEST_P(DrawAnsweredAfterATimedOutTurnTest, TheAnsweredTileLandsFaceUpAndTheNextDrawIsNamedOnItsOwnTile)
+{
+    DealLaidOut();
+    int rebuilt = 0;
+    Model->OnIllegalState.AddForEventLifetime([&] { ++rebuilt; });
+    const auto timedOut = [&] {
+        Say(MessageId::DrawTile, R"({"resultCode":50,"from":1,"pileCount":74,"token":51})");
+        Say(MessageId::ThrowTile, R"({"resultCode":50,"token":51,"from":0,"pileCount":74,"nextPos":1,"timer":25})");
+    };
+    DragFromThePileTo({9, 1}, GetParam() ? std::function<void()>(timedOut) : std::function<void()>());
+    ASSERT_THAT(Requests->Log, ElementsAre("draw 1"));
+    if (!GetParam())
+        timedOut();
+    Settle(20);
+    Say(MessageId::DrawTile, R"({"from":1,"pileCount":73,"token":107})");
+    Say(MessageId::ThrowTile, R"({"token":21,"from":1,"pileCount":73,"nextPos":0,"timer":25})");
+    Say(MessageId::DrawTile, R"({"from":1,"pileCount":72,"token":30})");
+    Settle(60);
+
+    ASSERT_TRUE(Holds(Answered));
+    EXPECT_FALSE(Holds(DrawnForHim));
+    EXPECT_EQ(Shown(), Held()) << "every tile the server says he holds shows its face, once";
+    EXPECT_EQ(Grid(), Held());
+    ASSERT_TRUE(ThrowStack->Peek());
+    EXPECT_EQ(ThrowStack->Peek()->Id(), DrawnForHim) << "the tile thrown for him lies on his stack";
+    EXPECT_TRUE(Rack->MayDiscard());
+    EXPECT_EQ(rebuilt, 0) << "the rack is not rebuilt, which would sort away the player's sets";
+    ExpectTheSetsUntouched();
+
+    // His next turn: the tile he then drags off the pile is the one that the server's answer names.
+    const auto stack = As<StackView>(ThrowStack->GetStackView().Lock());
+    Drag(ScreenOf(*ViewOfTile(0)), ScreenOf(stack->GetNode().Position()));
+    ASSERT_THAT(Requests->Log, ElementsAre("draw 1", "throw 0"));
+    Say(MessageId::ThrowTile, R"({"token":0,"from":0,"pileCount":72,"nextPos":1,"timer":25})");
+    Say(MessageId::DrawTile, R"({"from":1,"pileCount":71,"token":107})");
+    Say(MessageId::ThrowTile, R"({"token":22,"from":1,"pileCount":71,"nextPos":0,"timer":25})");
+    Settle(60);
+    const auto pileView = Generator->GetGameLayoutParent()->GetInChildren<BasicPlayerPoolView>();
+    ASSERT_TRUE(pileView && pileView->TopTileView());
+    PileTop = ScreenOf(*pileView->TopTileView());
+    DragFromThePileTo({9, 0});
+    ASSERT_THAT(Requests->Log, ElementsAre("draw 1", "throw 0", "draw 1"));
+    Say(MessageId::DrawTile, R"({"from":1,"pileCount":70,"token":33})");
+    Settle(60);
+    ASSERT_TRUE(Holds(Drawn));
+    EXPECT_EQ(Shown(), Held());
+    EXPECT_EQ(Grid(), Held());
+    EXPECT_EQ(CellOf(Drawn), (Index2D{9, 0})) << "the name went to the tile dragged, not to the answered one";
+    EXPECT_EQ(rebuilt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimedOut, DrawAnsweredAfterATimedOutTurnTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WhileHeDrags" : "AfterHisDrag");
+                         });
+
 TEST_F(TableBoardViewTest, TappingThePileBesideItsTopTileTellsWhyNoTileMayBeDrawn)
 {
     Deal(Hand);
