@@ -108,3 +108,37 @@ TEST_F(JourneyTest, WhatThePlayerOpensOverTheTableInHisTurnCountsItDownOrLeavesH
     EXPECT_TRUE(hit && !hit->Get<Platform::ItemTouchArea>())
         << "the chat panel lies over the player's discard stack" << Keep("chat-over-stack");
 }
+
+// Escape over the table's open menu closes it as its button does, so that the player's next press, a drag from the
+// pile, draws his tile; the menu had stayed open and that press only closed it.
+TEST_F(JourneyTest, EscapeClosesTheTableMenuAndTheNextDragFromThePileDraws)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    // A turn that begins with a draw: the hand's first turn, with fifteen tiles, begins with a discard.
+    bool drawing = false;
+    for (int turn = 0; turn < 3 && !drawing; ++turn) {
+        ASSERT_TRUE(WaitForOwnTurn(PastTheTurn * 4)) << "the player's turn never came" << Keep("turn");
+        drawing = ServerRack().size() == 14;
+        if (!drawing)
+            ASSERT_TRUE(WaitUntil([&] { return ServerRack().size() == 14; }, PastTheTurn)) << Keep("first-turn");
+    }
+    ASSERT_TRUE(drawing) << "no turn began with a draw" << Keep("no-draw");
+
+    Tap("menuButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("outsideArea") != nullptr; }, TimeSpan::FromSeconds(1))) << Keep("menu");
+    Wait(TimeSpan::FromSeconds(0.5));
+    PressBack();
+    EXPECT_TRUE(WaitUntil([&] { return Shown("outsideArea") == nullptr; }, TimeSpan::FromSeconds(1)))
+        << "Escape left the menu open" << Keep("menu-stays");
+    // Once the panel has slid away.
+    Wait(TimeSpan::FromSeconds(0.3));
+    EXPECT_FALSE(Shown("menuPanel")) << Keep("panel-stays");
+
+    const auto pile = TilesIn(true);
+    const auto rack = TilesIn(false);
+    ASSERT_FALSE(pile.empty() || rack.empty()) << Keep("no-pile");
+    DragBetween(OnScreen(pile.back()->GetNode()), OnScreen(rack[rack.size() / 2]->GetNode()));
+    EXPECT_TRUE(WaitUntil([&] { return ServerRack().size() == 15; }, TimeSpan::FromSeconds(3)))
+        << "the drag from the pile after Escape drew nothing" << Keep("no-tile");
+}

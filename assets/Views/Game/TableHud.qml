@@ -24,6 +24,7 @@ Item {
     property Item settingsButton: tableMenu.settingsButton
     property Item buyButton: tableMenu.buyButton
     property Item turnClock: tableMenu.turnClock
+    property Item closeButton: tableMenu.closeButton
     property Item chatButton: chat
     property Item fillTableButton: fill
     property Item stakeCaption: stakeTitle

@@ -17,6 +17,8 @@ Item {
     property Item settingsButton: settings
     property Item buyButton: buy
     property Item turnClock: clock
+    // What the back key presses: the menu button, which closes the open menu; nothing while the menu is closed.
+    property Item closeButton: menuOpen ? menu : null
     anchors.fill: parent
 
     // Closes the menu when the player presses beside it

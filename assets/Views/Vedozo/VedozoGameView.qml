@@ -17,6 +17,7 @@ Item {
     property Item settingsButton: tableMenu.settingsButton
     property Item buyButton: tableMenu.buyButton
     property Item turnClock: tableMenu.turnClock
+    property Item closeButton: tableMenu.closeButton
     property Item chatButton: chat
     width: 1334
     height: 750

@@ -19,6 +19,7 @@ Item {
     property Item settingsButton: tableMenu.settingsButton
     property Item buyButton: tableMenu.buyButton
     property Item turnClock: tableMenu.turnClock
+    property Item closeButton: tableMenu.closeButton
     property Item gameUiElements: elements
     property Item betCaption: betTitle
     property Item betText: bet

@@ -320,6 +320,14 @@ void GameContext::RegisterBoard()
     Add<BasicBottomRightStackController>(_board->GetStack(Board::BottomRight));
 }
 
+void GameContext::OnContextBack()
+{
+    // The HUD's close button is the menu button while the menu is open, and there is none otherwise; it is pressed
+    // only where a finger could press it, not under a popup or a screen over the table.
+    if (_gameController)
+        _gameController->PressCloseButton();
+}
+
 void GameContext::WorldSpaceItemsRenderingEnabled(bool enabled)
 {
     if (const auto generator = ServiceLocator->Get<IViewGenerator>())

@@ -43,6 +43,9 @@ public:
 
 protected:
     void WorldSpaceItemsRenderingEnabled(bool enabled) override;
+    /// The back key that no controller in front answers (a chat bubble or the info bar stands in front of the table
+    /// screen): the table's open menu closes as its button closes it.
+    void OnContextBack() override;
 
 private:
     Task<> Build();

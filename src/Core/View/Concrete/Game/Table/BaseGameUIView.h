@@ -20,7 +20,8 @@ namespace Quadrel::Core {
 
 /// What every table HUD shares: the menu button, the slide-out menu with its leave, feedback, settings and buy
 /// entries, and the press beside the open menu that closes it. The open menu covers the player's turn ring, and
-/// shows what his own turn has left.
+/// shows what his own turn has left. While it is open, the HUD's `closeButton` is the menu button, which the back
+/// key presses.
 class BaseGameUIView : public MonoView, public virtual IBaseGameUIView, public ITableCover
 {
 public:
