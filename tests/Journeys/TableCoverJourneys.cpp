@@ -17,6 +17,40 @@ namespace {
 constexpr int TurnSeconds = 25;
 constexpr TimeSpan PastTheTurn = TimeSpan::FromSeconds(30);
 
+/// A player at a table who closes what covers it with Escape in his turn, and then plays on.
+class CoverJourney : public JourneyTest
+{
+protected:
+    /// Waits for a turn of the player's that begins with a draw: the hand's first turn, with fifteen tiles, begins
+    /// with a discard.
+    testing::AssertionResult ATurnThatBeginsWithADraw()
+    {
+        for (int turn = 0; turn < 3; ++turn) {
+            if (!WaitForOwnTurn(PastTheTurn * 4))
+                return testing::AssertionFailure() << "the player's turn never came" << Keep("turn");
+            if (ServerRack().size() == 14)
+                return testing::AssertionSuccess();
+            if (!WaitUntil([&] { return ServerRack().size() == 14; }, PastTheTurn))
+                return testing::AssertionFailure() << "the turn with fifteen tiles never ended" << Keep("first-turn");
+        }
+        return testing::AssertionFailure() << "no turn began with a draw" << Keep("no-draw");
+    }
+
+    /// Whether a drag from the pile into the rack draws the player's tile.
+    testing::AssertionResult ADragFromThePileDraws(const std::string& after)
+    {
+        const auto pile = TilesIn(true);
+        const auto rack = TilesIn(false);
+        if (pile.empty() || rack.empty())
+            return testing::AssertionFailure() << "no pile or no rack" << Keep("no-pile");
+        DragBetween(OnScreen(pile.back()->GetNode()), OnScreen(rack[rack.size() / 2]->GetNode()));
+        if (!WaitUntil([&] { return ServerRack().size() == 15; }, TimeSpan::FromSeconds(3)))
+            return testing::AssertionFailure()
+                   << "the drag from the pile after " << after << " drew nothing" << Keep("no-tile");
+        return testing::AssertionSuccess();
+    }
+};
+
 } // namespace
 
 TEST_F(JourneyTest, WhatThePlayerOpensOverTheTableInHisTurnCountsItDownOrLeavesHisRingInSight)
@@ -111,19 +145,11 @@ TEST_F(JourneyTest, WhatThePlayerOpensOverTheTableInHisTurnCountsItDownOrLeavesH
 
 // Escape over the table's open menu closes it as its button does, so that the player's next press, a drag from the
 // pile, draws his tile; the menu had stayed open and that press only closed it.
-TEST_F(JourneyTest, EscapeClosesTheTableMenuAndTheNextDragFromThePileDraws)
+TEST_F(CoverJourney, EscapeClosesTheTableMenuAndTheNextDragFromThePileDraws)
 {
     SignInAsNewGuest();
     SitDownByPlayNow();
-    // A turn that begins with a draw: the hand's first turn, with fifteen tiles, begins with a discard.
-    bool drawing = false;
-    for (int turn = 0; turn < 3 && !drawing; ++turn) {
-        ASSERT_TRUE(WaitForOwnTurn(PastTheTurn * 4)) << "the player's turn never came" << Keep("turn");
-        drawing = ServerRack().size() == 14;
-        if (!drawing)
-            ASSERT_TRUE(WaitUntil([&] { return ServerRack().size() == 14; }, PastTheTurn)) << Keep("first-turn");
-    }
-    ASSERT_TRUE(drawing) << "no turn began with a draw" << Keep("no-draw");
+    ASSERT_TRUE(ATurnThatBeginsWithADraw());
 
     Tap("menuButton");
     ASSERT_TRUE(WaitUntil([&] { return Shown("outsideArea") != nullptr; }, TimeSpan::FromSeconds(1))) << Keep("menu");
@@ -134,11 +160,27 @@ TEST_F(JourneyTest, EscapeClosesTheTableMenuAndTheNextDragFromThePileDraws)
     // Once the panel has slid away.
     Wait(TimeSpan::FromSeconds(0.3));
     EXPECT_FALSE(Shown("menuPanel")) << Keep("panel-stays");
+    EXPECT_TRUE(ADragFromThePileDraws("the menu"));
+}
 
-    const auto pile = TilesIn(true);
-    const auto rack = TilesIn(false);
-    ASSERT_FALSE(pile.empty() || rack.empty()) << Keep("no-pile");
-    DragBetween(OnScreen(pile.back()->GetNode()), OnScreen(rack[rack.size() / 2]->GetNode()));
-    EXPECT_TRUE(WaitUntil([&] { return ServerRack().size() == 15; }, TimeSpan::FromSeconds(3)))
-        << "the drag from the pile after Escape drew nothing" << Keep("no-tile");
+// Escape over the going-double question answers it as its close button does: the player does not go double, and
+// once the question has faded his drag from the pile draws.
+TEST_F(CoverJourney, EscapeDeclinesTheGoingDoubleQuestionAndTheNextDragFromThePileDraws)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(ATurnThatBeginsWithADraw());
+    const auto* table = PlayerTable();
+    const int seat = *table->SeatOf(PlayerUid());
+
+    Tap("doubleButton");
+    ASSERT_TRUE(WaitUntil([&] { return Shown("leftButton") != nullptr; }, TimeSpan::FromSeconds(2)))
+        << Keep("no-question");
+    Wait(TimeSpan::FromSeconds(1));
+    PressBack();
+    EXPECT_TRUE(WaitUntil([&] { return Shown("leftButton") == nullptr; }, TimeSpan::FromSeconds(1)))
+        << "Escape left the going-double question open" << Keep("question-stays");
+    Wait(TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(table->CurrentHand()->IsGoingDouble(seat)) << "Escape sent the player double";
+    EXPECT_TRUE(ADragFromThePileDraws("the going-double question"));
 }

@@ -13,6 +13,8 @@ Item {
     property Item leftButton: left
     property Item rightButton: right
     property Item turnClock: clock
+    // The button that the back key presses, which the view chooses
+    property Item closeButton: null
     width: 1334
     height: 750
 

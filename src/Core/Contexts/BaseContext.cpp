@@ -223,6 +223,9 @@ void BaseContext::OnAndroidBack()
     if (LoadingController && LoadingController->IsActive())
         return;
     const auto pin = Self(this);
+    // The message popups stand outside the list of controllers, over the screens.
+    if (BasicPopupManager && BasicPopupManager->PressCloseButton())
+        return;
     if (TakesBackFirst())
         return;
     if (_activeControllers.empty()) {

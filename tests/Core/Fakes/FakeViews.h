@@ -61,6 +61,7 @@ public:
     void RemoveRightButton() override { Right = {}; }
     void SetCanClickForeground(bool canClick) override { CanClickForeground = canClick; }
     void SetCanShowBackground(bool canShow) override { CanShowBackground = canShow; }
+    void SetCloseButton(PopupCloseButton which) override { Close = which; }
 
     /// What a press on each button does: the listener hears it as the scene would deliver it.
     void PressLeft() { Listener->OnLeftButtonPressed(); }
@@ -78,6 +79,7 @@ public:
     Button Left, Right;
     bool CanClickForeground = true;
     bool CanShowBackground = true;
+    PopupCloseButton Close = PopupCloseButton::None;
 };
 
 class FakeLoadingView final : public FakeView, public ILoadingView

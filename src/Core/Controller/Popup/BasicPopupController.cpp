@@ -12,6 +12,25 @@ constexpr int MiddleOrder = 10;
 constexpr int OnTopOrder = 100;
 constexpr int OverlayOrder = 150;
 
+/// The popup's close, which the back key presses: its close button, or else its one button when that button does
+/// nothing but close it (a message to acknowledge). A popup whose buttons all act has none.
+PopupCloseButton CloseOf(const BasicPopupModel& model)
+{
+    const auto isClose = [](const std::optional<BasicPopupButton>& button) {
+        return button && button->Type == PopupButtonType::Close;
+    };
+    if (isClose(model.LeftButton))
+        return PopupCloseButton::Left;
+    if (isClose(model.RightButton))
+        return PopupCloseButton::Right;
+    if (model.LeftButton.has_value() == model.RightButton.has_value())
+        return PopupCloseButton::None;
+    const BasicPopupButton& only = model.LeftButton ? *model.LeftButton : *model.RightButton;
+    if (only.ButtonAction || !only.IsDisposableOnAction)
+        return PopupCloseButton::None;
+    return model.LeftButton ? PopupCloseButton::Left : PopupCloseButton::Right;
+}
+
 } // namespace
 
 BasicPopupController::BasicPopupController(const std::shared_ptr<ServiceLocator>& serviceLocator,
@@ -56,6 +75,7 @@ void BasicPopupController::OnViewShown()
         view->RemoveRightButton();
     view->SetCanClickForeground(model.CanClickForeground);
     view->SetCanShowBackground(model.CanShowBackground);
+    view->SetCloseButton(CloseOf(model));
 }
 
 void BasicPopupController::OnLeftButtonPressed()
@@ -89,6 +109,7 @@ Task<> BasicPopupController::Hide()
     if (const auto view = ViewAs<IBasicPopupView>()) {
         view->RemoveLeftButton();
         view->RemoveRightButton();
+        view->SetCloseButton(PopupCloseButton::None);
     }
     _basicPopupModel->LeftButton.reset();
     _basicPopupModel->RightButton.reset();

@@ -67,6 +67,15 @@ void BasicPopupManager::OnPopupDisposed(const std::shared_ptr<BasicPopupControll
     std::erase(_basicPopupControllers, popup);
 }
 
+bool BasicPopupManager::PressCloseButton()
+{
+    // The press closes the popup, which leaves the list while it is walked.
+    for (const auto& popup : std::vector(_basicPopupControllers))
+        if (popup->PressCloseButton())
+            return true;
+    return false;
+}
+
 void BasicPopupManager::Dispose()
 {
     for (const auto& popup : std::exchange(_preparingPopups, {}))

@@ -17,6 +17,7 @@ public:
     explicit BasicPopupManager(std::shared_ptr<Pellacor::ServiceLocating::IServiceLocator> serviceLocator);
 
     void CreateBasicPopup(std::shared_ptr<BasicPopupModel> basicPopupModel, bool disposeLastPopup) override;
+    bool PressCloseButton() override;
     void Dispose() override;
     void SetContext(std::shared_ptr<IContext> context);
 

@@ -12,6 +12,8 @@ class IBasicPopupManager : public IDisposable
 public:
     /// With `disposeLastPopup`, the newest popup goes once the new one is shown.
     virtual void CreateBasicPopup(std::shared_ptr<BasicPopupModel> basicPopupModel, bool disposeLastPopup) = 0;
+    /// The back key: presses the close of the newest popup whose close a finger could press now; false when none.
+    virtual bool PressCloseButton() { return false; }
 };
 
 /// A message on top with one check button on the right that closes it; nothing without a manager.

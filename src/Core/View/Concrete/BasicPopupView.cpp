@@ -136,6 +136,17 @@ void BasicPopupView::SetCanShowBackground(bool canShow)
     _backgroundItem->setProperty("color", color);
 }
 
+void BasicPopupView::SetCloseButton(PopupCloseButton which)
+{
+    QQuickItem* root = Root();
+    if (!root)
+        return;
+    const Engine::UiButton* button = which == PopupCloseButton::Left    ? _leftButton.Get()
+                                     : which == PopupCloseButton::Right ? _rightButton.Get()
+                                                                        : nullptr;
+    root->setProperty("closeButton", QVariant::fromValue(button ? button->Item() : nullptr));
+}
+
 void BasicPopupView::OnLeftButtonPressed()
 {
     if (const auto listener = _basicPopupListener.Lock())

@@ -29,7 +29,8 @@ struct PopupButtonTypeSpriteRef
 };
 
 /// The generic message popup: a message, up to two buttons and a dimmed backdrop. The message is drawn literally.
-/// Fields of its QML: `contentParent`, `messageLabel`, `leftButton`, `rightButton` (UiButton widgets), `background`.
+/// Fields of its QML: `contentParent`, `messageLabel`, `leftButton`, `rightButton` (UiButton widgets), `background`,
+/// and `closeButton`, which the view points at the button that the back key presses.
 class BasicPopupView final : public AnimatedPopupMonoView, public IBasicPopupView, public ITableCover
 {
 public:
@@ -45,6 +46,7 @@ public:
     void RemoveRightButton() override;
     void SetCanClickForeground(bool canClick) override;
     void SetCanShowBackground(bool canShow) override;
+    void SetCloseButton(PopupCloseButton which) override;
     void FollowOwnTurn(std::shared_ptr<OwnTurnTime> turn) override;
 
     void OnLeftButtonPressed();

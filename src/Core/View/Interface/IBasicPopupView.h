@@ -9,6 +9,9 @@
 
 namespace Quadrel::Core {
 
+/// Which of a message popup's buttons is its close.
+enum class PopupCloseButton { None, Left, Right };
+
 /// The generic message popup. Its message is drawn literally.
 class IBasicPopupView : public virtual IView
 {
@@ -23,6 +26,8 @@ public:
     virtual void SetCanClickForeground(bool canClick) = 0;
     /// False makes the background fully transparent.
     virtual void SetCanShowBackground(bool canShow) = 0;
+    /// The button that the back key presses, where a finger could press it; none until set.
+    virtual void SetCloseButton(PopupCloseButton which) = 0;
 };
 
 } // namespace Quadrel::Core

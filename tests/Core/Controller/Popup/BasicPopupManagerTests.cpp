@@ -125,6 +125,55 @@ TEST_F(BasicPopupManagerTest, ADisposableButtonClosesItsPopupAfterItsActionAndAP
     EXPECT_TRUE(views[0]->Disposed);
 }
 
+// The back key presses a popup's close button, or its one button where that button only closes it; a question whose
+// buttons all act is left to the player.
+TEST_F(BasicPopupManagerTest, ThePopupsCloseIsItsCloseButtonOrItsOneButtonThatOnlyClosesIt)
+{
+    const auto act = [this] { _log.push_back("acted"); };
+    struct Case
+    {
+        const char* What;
+        std::optional<BasicPopupButton> Left, Right;
+        PopupCloseButton Close;
+    };
+    const std::vector<Case> cases{
+        {"no and yes", BasicPopupButton{PopupButtonType::Close, "", act, true},
+         BasicPopupButton{PopupButtonType::GreenWithText, "Go", act, true}, PopupCloseButton::Left},
+        {"yes and no", BasicPopupButton{PopupButtonType::Check, "", act, true},
+         BasicPopupButton{PopupButtonType::Close, "", {}, true}, PopupCloseButton::Right},
+        {"a message to acknowledge", std::nullopt, BasicPopupButton{PopupButtonType::Check, "", {}, true},
+         PopupCloseButton::Right},
+        {"one button that acts", std::nullopt, BasicPopupButton{PopupButtonType::Check, "", act, true},
+         PopupCloseButton::None},
+        {"one button that stays", BasicPopupButton{PopupButtonType::Check, "", {}, false}, std::nullopt,
+         PopupCloseButton::None},
+        {"two answers", BasicPopupButton{PopupButtonType::RedWithText, "No", act, true},
+         BasicPopupButton{PopupButtonType::GreenWithText, "Yes", act, true}, PopupCloseButton::None},
+    };
+    for (const Case& wanted : cases) {
+        auto model = BasicPopupModel::Builder().SetMessage(wanted.What).Build();
+        model->LeftButton = wanted.Left;
+        model->RightButton = wanted.Right;
+        _popups->CreateBasicPopup(model, false);
+        Settle();
+        EXPECT_EQ(Views->Last<FakePopupView>(ViewName::BasicPopupView)->Close, wanted.Close) << wanted.What;
+    }
+}
+
+TEST_F(BasicPopupManagerTest, TheBackKeyPressesTheCloseOfTheNewestPopupThatAFingerCouldPress)
+{
+    _popups->CreateBasicPopup(Model("behind"), false);
+    _popups->CreateBasicPopup(Model("front"), false);
+    Settle();
+    const auto views = Views->All<FakePopupView>(ViewName::BasicPopupView);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_FALSE(_popups->PressCloseButton()) << "no close that a finger could press";
+    views[0]->HasCloseButton = views[1]->HasCloseButton = true;
+    EXPECT_TRUE(_popups->PressCloseButton());
+    EXPECT_EQ(views[1]->ClosePresses, 1);
+    EXPECT_EQ(views[0]->ClosePresses, 0) << "the popup behind the front one";
+}
+
 TEST_F(BasicPopupManagerTest, AButtonThatDisposesEveryPopupTakesItsOwnAlong)
 {
     _popups->CreateBasicPopup(Model("behind"), false);
