@@ -20,6 +20,22 @@
 
 namespace Quadrel::Core {
 
+namespace {
+
+/// The grid holds the tiles of the hand, each once, and no other.
+bool HoldsTheHand(const RackList& grid, std::vector<int> hand)
+{
+    std::vector<int> held;
+    for (const TilePtr& tile : grid)
+        if (tile)
+            held.push_back(tile->Id());
+    std::ranges::sort(held);
+    std::ranges::sort(hand);
+    return held == hand;
+}
+
+} // namespace
+
 RemotePlayerRack::RemotePlayerRack(const std::shared_ptr<ServiceLocator>& serviceLocator, Handle<IContext> context) :
     PlayerRack(serviceLocator, std::move(context))
 {}
@@ -134,6 +150,10 @@ void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAut
         if (overtaken) {
             RebuildFromModel();
             OnModelIllegalState();
+        } else if (isAutoPlay && !HoldsTheHand(Grid(), ActiveGameModel->TileIds)) {
+            // A tile that the player took from his stack on a turn that had already run out at the server is his in
+            // no hand the server knows, and the stack still holds it there: the rack and the stacks show the server's.
+            OnIllegalState();
         }
     }
     ActiveGameModel->AmIDraw = false;

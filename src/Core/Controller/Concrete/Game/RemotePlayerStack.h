@@ -20,8 +20,11 @@ public:
 private:
     void OnGameStateChanged(const ActiveGameModel::State& state);
     void OnThrowTile();
+    void OnPickTile(bool fromPool, int tileId, std::int64_t source, bool autoMove);
 
     std::shared_ptr<IRequestService> _requestService;
+    /// The player took this stack's top on the turn that runs.
+    bool _tookThisTurn = false;
 };
 
 } // namespace Quadrel::Core

@@ -8,10 +8,19 @@ namespace Quadrel::Core {
 
 using namespace Platform;
 
+void BasicPlayerStackView::OnTilePushedToRack(const TilePtr& tile)
+{
+    if (!_dragging)
+        StackView::OnTilePushedToRack(tile);
+}
+
 void BasicPlayerStackView::OnTileBeginDrag(TileView& view, Vector3 position)
 {
     const auto listener = _listener.Lock();
-    if (!listener || !listener->TryToPush(view.GetTile()))
+    _dragging = true;
+    const bool taken = listener && listener->TryToPush(view.GetTile());
+    _dragging = false;
+    if (!taken)
         return;
     const auto rack = As<IPlayerRackView>(DrawerRackView.Lock());
     PopTop();

@@ -15,16 +15,19 @@
 
 namespace Quadrel::Core {
 
-/// The seated player's own stack: its top tile is dragged into the rack.
+/// The seated player's own stack: its top tile is dragged into the rack, or glides there when the server gives it
+/// to him unasked.
 class BasicPlayerStackView final : public StackView, public virtual IPlayerStackPileView
 {
 public:
     void SetPlayerStackPile(const Handle<IPlayerStackPile>& listener) override { _listener = listener; }
-    void OnTilePushedToRack(const TilePtr&) override {}
+    void OnTilePushedToRack(const TilePtr& tile) override;
     void OnTileBeginDrag(TileView& view, Platform::Vector3 position) override;
 
 private:
     Handle<IPlayerStackPile> _listener;
+    /// A drag takes the top, and hands it over itself.
+    bool _dragging = false;
 };
 
 } // namespace Quadrel::Core

@@ -283,11 +283,10 @@ TEST_F(DrawIntoLaidRackTest, AFaceDownTileMovedAgainInTheRackGoesBackToItsCell)
     EXPECT_LT(Vector3::Distance(ViewOfTile(Tile::PooledTileId)->GetNode().Position(), WorldOfCell({9, 1})), 0.01f);
 }
 
-/// On a slow connection the player's turn runs out at the server while it still shows here as his. He drags a tile
-/// off the pile; then come, in this order, the draw and the discard that the server made for him at the time-out, the
-/// other seat's turn, and the answer to his own draw, which the server took as the draw of his next turn. The
-/// parameter: the server's moves for him come while his finger still holds the tile.
-class DrawAnsweredAfterATimedOutTurnTest : public DrawIntoLaidRackTest, public testing::WithParamInterface<bool>
+/// On a slow connection the player's turn runs out at the server while it still shows here as his. He draws; then
+/// come, in this order, the draw and the discard that the server made for him at the time-out, the other seat's turn,
+/// and the answer to his own draw, which the server took as the draw of his next turn.
+class TimedOutTurnTest : public DrawIntoLaidRackTest
 {
 protected:
     void Say(int id, std::string_view members)
@@ -330,6 +329,10 @@ private:
     std::shared_ptr<IResponseCommand> _draws = New<DrawTileResponseCommand>(Locator);
     std::shared_ptr<IResponseCommand> _discards = New<ThrowTileResponseCommand>(Locator);
 };
+
+/// He drags a tile off the pile. The parameter: the server's moves for him come while his finger still holds it.
+class DrawAnsweredAfterATimedOutTurnTest : public TimedOutTurnTest, public testing::WithParamInterface<bool>
+{};
 
 TEST_P(DrawAnsweredAfterATimedOutTurnTest, TheAnsweredTileLandsFaceUpAndTheNextDrawIsNamedOnItsOwnTile)
 {
@@ -386,6 +389,46 @@ INSTANTIATE_TEST_SUITE_P(TimedOut, DrawAnsweredAfterATimedOutTurnTest, testing::
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "WhileHeDrags" : "AfterHisDrag");
                          });
+
+// He takes the top of his stack. The server, which drew from the pile for him, never saw that take: the tile goes back
+// to the stack, and the answer gives him the tile that then lies on top of it.
+TEST_F(TimedOutTurnTest, ATileTakenFromTheStackGoesBackAndTheAnswerBringsTheStacksNewTop)
+{
+    Model->SetStackTileIds(std::vector<std::vector<int>>{{}, {7}});
+    Deal(std::vector<int>(Hand.begin(), Hand.begin() + 14));
+    OwnStack->Fill({std::make_shared<Tile>(7, Indicator)});
+    Rack->OnTurnEnded();
+    Rack->OnTurnStarted();
+    Settle();
+    const auto stackView = As<StackView>(OwnStack->GetStackView().Lock());
+    ASSERT_EQ(stackView->TileViews().size(), 1u);
+    Drag(ScreenOf(*stackView->TileViews().back().Lock()),
+         ScreenOf(RackView()->GetNode().Position() + Vector3{4, -0.6f, 0}));
+    ASSERT_THAT(Requests->Log, ElementsAre("draw 0"));
+    ASSERT_TRUE(ViewOfTile(7));
+
+    Say(MessageId::DrawTile, R"({"resultCode":50,"from":1,"pileCount":74,"token":51})");
+    Say(MessageId::ThrowTile, R"({"resultCode":50,"token":51,"from":0,"pileCount":74,"nextPos":1,"timer":25})");
+    Settle(20);
+    EXPECT_EQ(Shown(), Held()) << "the tile taken is back on the stack";
+    Say(MessageId::DrawTile, R"({"from":1,"pileCount":73,"token":107})");
+    Say(MessageId::ThrowTile, R"({"token":21,"from":1,"pileCount":73,"nextPos":0,"timer":25})");
+    Say(MessageId::DrawTile, R"({"from":0,"pileCount":73,"token":21})");
+    Settle(60);
+
+    ASSERT_TRUE(Holds(21));
+    EXPECT_FALSE(Holds(7));
+    EXPECT_EQ(Shown(), Held());
+    EXPECT_EQ(Grid(), Held());
+    std::vector<int> stacked;
+    for (const TilePtr& tile : OwnStack->Tiles())
+        stacked.push_back(tile->Id());
+    EXPECT_THAT(stacked, ElementsAre(7));
+    EXPECT_EQ(stackView->TileViews().size(), 1u);
+    ASSERT_TRUE(ThrowStack->Peek());
+    EXPECT_EQ(ThrowStack->Peek()->Id(), DrawnForHim);
+    EXPECT_TRUE(Rack->MayDiscard());
+}
 
 TEST_F(TableBoardViewTest, TappingThePileBesideItsTopTileTellsWhyNoTileMayBeDrawn)
 {
