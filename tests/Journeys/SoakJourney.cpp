@@ -812,6 +812,9 @@ protected:
                    table->CurrentHand()->Turn() == seat;
         };
         CloseTheMessages();
+        // Closing a message lets frames run, in which the server may close the table and its hand.
+        if (!stillMine())
+            return;
         if (Chance(6) && !table->CurrentHand()->IsGoingDouble(seat))
             GoDouble();
         for (int attempt = 0; attempt < 3 && stillMine() && !table->CurrentHand()->HasDrawn(); ++attempt)
