@@ -25,6 +25,9 @@ std::string OwnTurnClock::TileName(const Tile& tile)
 {
     if (tile.IsFakeJoker())
         return Util::Localized("tile_name_star");
+    // His rack shows the wild tile as such, not by the face it carries.
+    if (tile.IsJoker())
+        return Util::Localized("tile_name_wild");
     static constexpr std::string_view Colours[] = {"tile_name_red", "tile_name_blue", "tile_name_black",
                                                    "tile_name_yellow"};
     const auto colour = static_cast<std::size_t>(tile.Color());
@@ -63,13 +66,13 @@ void OwnTurnClock::RanOut(Handle<IPlayerRackView> view, const Tile& thrown)
     Tell(std::move(view), Util::LocalizedFormat(TimeRanOut, TileName(thrown)));
 }
 
-void OwnTurnClock::ThrownWhileAway(Handle<IPlayerRackView> view, const std::vector<int>& thrown)
+void OwnTurnClock::ThrownWhileAway(Handle<IPlayerRackView> view, const std::vector<int>& thrown, int indicator)
 {
     if (thrown.empty())
         return;
     std::string names;
     for (const int id : thrown)
-        names += (names.empty() ? "" : ", ") + TileName(Tile(id));
+        names += (names.empty() ? "" : ", ") + TileName(Tile(id, indicator));
     Tell(std::move(view), Util::LocalizedFormat(ThrownAway, names));
 }
 
@@ -102,12 +105,15 @@ void OwnTurnClock::OtherTurnStarted()
         _ranOut = RunOut::Passed;
 }
 
-void OwnTurnClock::Drew()
+void OwnTurnClock::Drew(bool byHimself)
 {
-    // Once he has drawn, a refused discard is no longer the one the time-out explains, and he has read the word.
+    // Once he has drawn, a refused discard is no longer the one the time-out explains. The word of a thrown tile goes
+    // only at his own draw: a tile that the server hands him, drawn for him or the late answer to a draw of his that
+    // the time-out overtook, is no move of his, and under a slow connection it follows the word at once.
     if (_ranOut == RunOut::LastTurn)
         _ranOut = RunOut::No;
-    Untell();
+    if (byHimself)
+        Untell();
 }
 
 void OwnTurnClock::Tick()

@@ -36,20 +36,21 @@ public:
     void Ended();
     /// His time ran out and the server threw `thrown` for him.
     void RanOut(Handle<IPlayerRackView> view, const Tile& thrown);
-    /// He is back at the table, and the server threw the tiles `thrown` (by id) for him while he was away.
-    void ThrownWhileAway(Handle<IPlayerRackView> view, const std::vector<int>& thrown);
+    /// He is back at the table, and the server threw the tiles `thrown` (by id) for him while he was away; `indicator`
+    /// is the hand's indicator, which makes one face wild.
+    void ThrownWhileAway(Handle<IPlayerRackView> view, const std::vector<int>& thrown, int indicator);
     /// The hand is over, or the rack starts afresh: nothing stands over it and no time has run out.
     void Clear();
     /// Another player's turn began.
     void OtherTurnStarted();
-    /// The player took a tile in his turn.
-    void Drew();
+    /// A tile reached the player's rack in his turn: `byHimself` when he took it, rather than the server naming it.
+    void Drew(bool byHimself);
     /// His time ran out, and no other turn has begun since.
     bool HasRunOut() const { return _ranOut == RunOut::ThisTurn; }
     /// The turn that he plays now follows one of his that ran out, and he has not drawn in it yet.
     bool RanOutLastTurn() const { return _ranOut == RunOut::LastTurn; }
 
-    /// How a tile is named to the player: "red 7", or the star tile.
+    /// How a tile is named to the player: "red 7", the wild tile, or the star tile.
     static std::string TileName(const Tile& tile);
 
 private:

@@ -258,7 +258,8 @@ void PlayerRack::PushTile(const TilePtr& tile, bool fromLeft)
 {
     _pulledTileFromLeft = fromLeft ? tile : nullptr;
     SetPermissions(false, true);
-    TurnClock->Drew();
+    // His own take is from the left, or the pile's face-down tile until the server names it.
+    TurnClock->Drew(fromLeft || !tile || tile->Id() == Tile::PooledTileId);
     // A taken tile stands apart from the player's sets while the rack has room for it: in the first empty cell it
     // would often close the gap between two sets, which then read as one, and an arrangement that finished would not.
     if (tile)

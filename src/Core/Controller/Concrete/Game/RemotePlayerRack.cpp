@@ -105,6 +105,9 @@ void RemotePlayerRack::RestoreLayout()
         return;
     }
     recorder.MoveRemainingTilesToSavedIndices(MutableGrid(), this, Weak(this, &RemotePlayerRack::SortByLastSortType));
+    // The rack as filled is saved at once: the layout as it was loaded still holds the tiles that went while he was
+    // away, and a second absence before his next move would name them again.
+    SaveLayout();
 }
 
 void RemotePlayerRack::SortByLastSortType()
@@ -140,7 +143,7 @@ void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAut
             }
         // The server throws for a player whose time ran out: he is told so, and which tile went.
         if (isAutoPlay && Tile::IsWireId(tileId) && tileId < Tile::EmptyTileId)
-            TurnClock->RanOut(PlayerRackView(), Tile(tileId));
+            TurnClock->RanOut(PlayerRackView(), Tile(tileId, Indicator));
         else
             TurnClock->Ended();
         ActiveGameModel->IsTrumpTurn = false;
@@ -312,7 +315,7 @@ void RemotePlayerRack::OnPrepareRackWhenReconnect()
     GiveRecorderGameData();
     const std::vector<int> thrown = ThrownWhileAway();
     PrepareRack(ActiveGameModel->TileIds, ActiveGameModel->CurrentPlayingPosition(), Fill::Reconnection);
-    TurnClock->ThrownWhileAway(PlayerRackView(), thrown);
+    TurnClock->ThrownWhileAway(PlayerRackView(), thrown, Indicator);
     if (IsOwnSeat(ActiveGameModel->CurrentPlayingPosition()) && ActiveGameModel->TimeLeftTurnForReconnect > 0)
         TurnClock->Started(PlayerRackView(), TimeSpan::FromSeconds(ActiveGameModel->TimeLeftTurnForReconnect));
 }

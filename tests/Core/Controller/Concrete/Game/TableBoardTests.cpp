@@ -166,6 +166,8 @@ public:
     int Clears = 0;
 };
 
+const std::vector<int> FifteenTiles = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, 5, 18, 31, 9};
+
 class TableBoardTest : public ShellTest
 {
 protected:
@@ -236,6 +238,29 @@ protected:
         Model->ThrowTile(tileId, nextSeat, autoPlay, 30);
     }
 
+    /// A hand of fifteen in which he throws `discarded`, and in his next turn takes `taken` off the left stack.
+    void DealThrowAndTakeFromTheLeft(int discarded, int taken)
+    {
+        Model->SetStackTileIds(std::vector<std::vector<int>>{{}, {taken}});
+        Deal(FifteenTiles);
+        OwnStack->Fill({std::make_shared<Tile>(taken, Indicator)});
+        ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(discarded), false));
+        ServerThrow(discarded, 1);
+        PlayerRack->OnTurnStarted();
+        ASSERT_TRUE(OwnStack->TryToPush(OwnStack->Peek()));
+    }
+
+    /// Back after a drop, in the next seat's turn, to the server's rack and stacks.
+    void ReconnectTo(const std::vector<int>& serverRack, const std::vector<std::vector<int>>& stacks)
+    {
+        Model->IsReconnect = true;
+        Model->TileIds = serverRack;
+        Model->SetStackTileIds(stacks);
+        Model->SetCurrentPlayingPosition(1);
+        Model->AmIDraw = false;
+        Model->PrepareRackWhenReconnect();
+    }
+
     std::shared_ptr<FakeRackView> RackView() const { return Views->Last<FakeRackView>(ViewName::Rack); }
     std::shared_ptr<FakePoolView> PoolView() const { return Views->Last<FakePoolView>(ViewName::PlayerPool); }
     std::shared_ptr<FakeStackView> OwnStackView() const { return Views->Last<FakeStackView>(ViewName::PlayerStack); }
@@ -257,8 +282,6 @@ protected:
     std::shared_ptr<BasicBottomRightStackController> ThrowStack;
     std::shared_ptr<BasicPlayerPool> Pool;
 };
-
-const std::vector<int> FifteenTiles = {0, 1, 2, 13, 14, 15, 26, 27, 3, 16, 29, 5, 18, 31, 9};
 
 TEST_F(TableBoardTest, TheStarterDiscardsAtOnceAndTheServerEchoCompletesTheTurn)
 {
@@ -880,20 +903,8 @@ TEST_F(TableBoardTest, BackAfterADropThePlayerIsToldWhichOfHisTilesTheServerThre
         SCOPED_TRACE(c.What);
         Model->IsReconnect = false;
         Model->GameState.SetValue(ActiveGameModel::State::Starting);
-        Model->SetStackTileIds(std::vector<std::vector<int>>{{}, {Taken}});
-        Deal(FifteenTiles);
-        OwnStack->Fill({std::make_shared<Tile>(Taken, Indicator)});
-        ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(Discarded), false));
-        ServerThrow(Discarded, 1);
-        PlayerRack->OnTurnStarted();
-        ASSERT_TRUE(OwnStack->TryToPush(OwnStack->Peek()));
-
-        Model->IsReconnect = true;
-        Model->TileIds = c.ServerRack;
-        Model->SetStackTileIds(c.Stacks);
-        Model->SetCurrentPlayingPosition(1);
-        Model->AmIDraw = false;
-        Model->PrepareRackWhenReconnect();
+        DealThrowAndTakeFromTheLeft(Discarded, Taken);
+        ReconnectTo(c.ServerRack, c.Stacks);
         EXPECT_EQ(PlayerRack->GetTileCount(), static_cast<int>(c.ServerRack.size()));
         EXPECT_EQ(RackView()->Notice, c.Told);
     }
@@ -905,6 +916,32 @@ TEST_F(TableBoardTest, BackAfterADropThePlayerIsToldWhichOfHisTilesTheServerThre
     EXPECT_EQ(RackView()->Notice, cases[1].Told);
     ASSERT_TRUE(Pool->TryToPushTileToPlayerRack(Pool->TopTile()));
     EXPECT_EQ(RackView()->Notice, "");
+}
+
+// A second drop before his next move names only what went in that absence: the rack is saved as filled on his return.
+TEST_F(TableBoardTest, ASecondDropInTheSameHandDoesNotNameTheFirstDropsTileAgain)
+{
+    constexpr int Discarded = 9, Taken = 30, ThrownForHim = 0;
+    std::vector<int> held(FifteenTiles.begin(), FifteenTiles.end() - 1);
+    std::vector<int> heldAfterThrow(held.begin() + 1, held.end());
+    heldAfterThrow.push_back(Taken);
+    DealThrowAndTakeFromTheLeft(Discarded, Taken);
+
+    ReconnectTo(heldAfterThrow, {{Discarded, ThrownForHim}, {}});
+    Model->IsReconnect = false;
+    const std::string first =
+        Util::LocalizedFormat("turn_thrown_while_away", Util::LocalizedFormat("tile_name_red", 1));
+    EXPECT_EQ(RackView()->Notice, first);
+    const auto saved = PlayerRack->TilePositionDiskRecorder().LoadData();
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->HasItem(ThrownForHim)) << "the saved layout still holds the tile that went while he was away";
+
+    // His turn's countdown takes the word's place; he drops again, and the server draws a tile for him and throws it.
+    ServerThrow(31, 0);
+    AdvanceSeconds(26);
+    ASSERT_EQ(RackView()->Notice, Util::LocalizedFormat("turn_seconds_left", 4));
+    ReconnectTo(heldAfterThrow, {{Discarded, ThrownForHim, 60}, {31}});
+    EXPECT_NE(RackView()->Notice, first) << "the second return named the first absence's tile again";
 }
 
 TEST_F(TableBoardTest, WhatCoversTheTableReadsTheRacksOwnTurnClockFromItsStartToItsEnd)
@@ -928,9 +965,12 @@ TEST_F(TableBoardTest, WhatCoversTheTableReadsTheRacksOwnTurnClockFromItsStartTo
     EXPECT_FALSE(OwnTurn->IsRunning()) << "the turn still ran after the server played it";
 }
 
-TEST_F(TableBoardTest, TheStarTileIsNamedAsSuchAndOthersByColourAndNumber)
+TEST_F(TableBoardTest, TheStarAndWildTilesAreNamedAsSuchAndOthersByColourAndNumber)
 {
     EXPECT_EQ(OwnTurnClock::TileName(Tile(Tile::FirstFakeJokerId)), Util::Localized("tile_name_star"));
     EXPECT_EQ(OwnTurnClock::TileName(Tile(13 * 3 + 6)), Util::LocalizedFormat("tile_name_yellow", 7));
     EXPECT_EQ(OwnTurnClock::TileName(Tile(52 + 13 + 12)), Util::LocalizedFormat("tile_name_blue", 13));
+    // The face after the indicator is named as the rack shows it, the wild tile, in either deck.
+    EXPECT_EQ(OwnTurnClock::TileName(Tile(3, 2)), Util::Localized("tile_name_wild"));
+    EXPECT_EQ(OwnTurnClock::TileName(Tile(52 + 3, 2)), Util::Localized("tile_name_wild"));
 }

@@ -348,11 +348,15 @@ TEST_P(DrawAnsweredAfterATimedOutTurnTest, TheAnsweredTileLandsFaceUpAndTheNextD
     if (!GetParam())
         timedOut();
     Settle(20);
+    const QString told = RackView()->Root()->property("noticeText").toString();
+    EXPECT_FALSE(told.isEmpty()) << "nothing names the tile thrown for him";
     Say(MessageId::DrawTile, R"({"from":1,"pileCount":73,"token":107})");
     Say(MessageId::ThrowTile, R"({"token":21,"from":1,"pileCount":73,"nextPos":0,"timer":25})");
     Say(MessageId::DrawTile, R"({"from":1,"pileCount":72,"token":30})");
     Settle(60);
 
+    EXPECT_EQ(RackView()->Root()->property("noticeText").toString().toStdString(), told.toStdString())
+        << "the late answer to his draw, no move of his, took away the word of the thrown tile";
     ASSERT_TRUE(Holds(Answered));
     EXPECT_FALSE(Holds(DrawnForHim));
     EXPECT_EQ(Shown(), Held()) << "every tile the server says he holds shows its face, once";
