@@ -101,17 +101,23 @@ void BasicPlayerRackController::GoToDouble(std::function<void()> onDouble, bool 
     }
     if (ActiveGameModel->AmISpectator() || !ActiveGameModel->IsGameActive || !_basicPopupManager)
         return;
-    const auto popups = _basicPopupManager;
+    // The popup's own buttons hold its manager weakly: a manager keeps its popups, and so their buttons.
+    const std::weak_ptr<IBasicPopupManager> popups = _basicPopupManager;
     const auto requests = RequestService;
     BasicPopupModel::Builder builder;
     builder.SetMessage(Util::Localized("double"))
-        .SetLeftButton({PopupButtonType::Close, std::string(), [popups] { popups->Dispose(); }})
+        .SetLeftButton({PopupButtonType::Close, std::string(),
+                        [popups] {
+                            if (const auto manager = popups.lock())
+                                manager->Dispose();
+                        }})
         .SetRightButton({PopupButtonType::Check, std::string(), [popups, requests] {
                              if (requests)
                                  requests->SendGoToDouble();
-                             popups->Dispose();
+                             if (const auto manager = popups.lock())
+                                 manager->Dispose();
                          }});
-    popups->CreateBasicPopup(builder.Build(), false);
+    _basicPopupManager->CreateBasicPopup(builder.Build(), false);
 }
 
 } // namespace Quadrel::Core

@@ -663,6 +663,25 @@ TEST_F(TableControllersTest, GoingDoubleIsOfferedOnlyWhileTheGameIsOn)
     EXPECT_EQ(Sent(), std::vector<std::string>{"GoToDouble"});
 }
 
+// A manager keeps its popups and their buttons: the going-double question's buttons hold it weakly, or it would keep
+// itself past the table.
+TEST_F(TableControllersTest, TheRacksGoingDoubleQuestionHoldsItsPopupManagerWeakly)
+{
+    OpenFullTable();
+    Model->IsGameActive = true;
+    const auto rack = As<BasicPlayerRackController>(Context->Find(typeid(BasicPlayerRackController)));
+    ASSERT_TRUE(rack);
+    const long shares = Popups.use_count();
+    rack->GoToDouble(nullptr, true);
+    Settle();
+    ASSERT_EQ(PopupViews().size(), 1u);
+    EXPECT_EQ(PopupViews().back()->Message, Util::Localized("double"));
+    EXPECT_EQ(Popups.use_count(), shares) << "the open question holds its manager";
+    Sent();
+    PopupViews().back()->PressRight();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"GoToDouble"});
+}
+
 TEST_F(TableControllersTest, OthersComingAndGoingAreAnnouncedByName)
 {
     OpenFullTable();
