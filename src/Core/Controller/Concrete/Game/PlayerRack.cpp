@@ -259,7 +259,7 @@ void PlayerRack::PushTile(const TilePtr& tile, bool fromLeft)
     _pulledTileFromLeft = fromLeft ? tile : nullptr;
     SetPermissions(false, true);
     // His own take is from the left, or the pile's face-down tile until the server names it.
-    TurnClock->Drew(fromLeft || !tile || tile->Id() == Tile::PooledTileId);
+    TurnClock->Drew(!_handedTile && (fromLeft || !tile || tile->Id() == Tile::PooledTileId));
     // A taken tile stands apart from the player's sets while the rack has room for it: in the first empty cell it
     // would often close the gap between two sets, which then read as one, and an arrangement that finished would not.
     if (tile)
@@ -267,6 +267,14 @@ void PlayerRack::PushTile(const TilePtr& tile, bool fromLeft)
     UpdateSets();
     SaveLayout();
     OnSorted();
+}
+
+bool PlayerRack::PushHandedTile(const std::function<bool()>& push)
+{
+    _handedTile = true;
+    const bool pushed = push();
+    _handedTile = false;
+    return pushed;
 }
 
 bool PlayerRack::TryToPullTile(const TilePtr& tile)

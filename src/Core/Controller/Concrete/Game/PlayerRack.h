@@ -10,6 +10,7 @@
 #include "Core/View/Interface/Game/IPlayerRackView.h"
 #include "Runtime/Handle.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     bool CanDraw() override;
     void PushTile(const TilePtr& tile, bool fromLeft) override;
     bool TryToPullTile(const TilePtr& tile) override;
+    /// Runs `push`, which brings a tile that the server hands him rather than one he takes, and tells whether it did.
+    bool PushHandedTile(const std::function<bool()>& push);
 
     void AddTiles(const std::vector<TilePtr>& tiles);
     /// Lays out the winning hand at the end of a game.
@@ -111,6 +114,8 @@ private:
     bool _canPushTile = false;
     bool _onTurn = false;
     TilePtr _pulledTileFromLeft;
+    /// A push now brings a tile the server hands him.
+    bool _handedTile = false;
     std::shared_ptr<TarvoSorter> _smartSorter = std::make_shared<TarvoSorter>();
     std::unique_ptr<TilePositionRecorderDisk> _tilePositionDiskRecorder;
 };

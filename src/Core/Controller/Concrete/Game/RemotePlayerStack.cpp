@@ -49,7 +49,8 @@ void RemotePlayerStack::OnPickTile(bool fromPool, int tileId, std::int64_t sourc
     const auto rack = std::dynamic_pointer_cast<PlayerRack>(GetRack());
     if (!rack)
         return;
-    if (const TilePtr top = Peek(); top && top->Id() == tileId && rack->MayDraw() && TryToPushToRack(top))
+    if (const TilePtr top = Peek();
+        top && top->Id() == tileId && rack->MayDraw() && rack->PushHandedTile([&] { return TryToPushToRack(top); }))
         return;
     // The stack or the rack shows other than what the server gave: both are rebuilt from the model.
     rack->OnIllegalState();

@@ -415,10 +415,14 @@ TEST_F(TimedOutTurnTest, ATileTakenFromTheStackGoesBackAndTheAnswerBringsTheStac
     Say(MessageId::ThrowTile, R"({"resultCode":50,"token":51,"from":0,"pileCount":74,"nextPos":1,"timer":25})");
     Settle(20);
     EXPECT_EQ(Shown(), Held()) << "the tile taken is back on the stack";
+    const QString told = RackView()->Root()->property("noticeText").toString();
+    EXPECT_FALSE(told.isEmpty()) << "nothing names the tile thrown for him";
     Say(MessageId::DrawTile, R"({"from":1,"pileCount":73,"token":107})");
     Say(MessageId::ThrowTile, R"({"token":21,"from":1,"pileCount":73,"nextPos":0,"timer":25})");
     Say(MessageId::DrawTile, R"({"from":0,"pileCount":73,"token":21})");
     Settle(60);
+    EXPECT_EQ(RackView()->Root()->property("noticeText").toString().toStdString(), told.toStdString())
+        << "the server's answer to his take, no move of his, took away the word of the thrown tile";
 
     ASSERT_TRUE(Holds(21));
     EXPECT_FALSE(Holds(7));
