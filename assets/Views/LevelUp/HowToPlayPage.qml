@@ -1,5 +1,6 @@
 import QtQuick
 import Widgets
+import "../Game"
 
 // One page of the rules: a heading, a row of tiles that shows the rule, and its text. Only the page in view and its
 // neighbours draw their content.
@@ -9,12 +10,12 @@ Item {
     property Item pageTitle: heading
     property Item pageText: body
     // The example under the heading: each tile is [number, colour] with the colours red, blue, black, yellow, or
-    // [0, 4] for a star tile; a tile of number -1 leaves a gap between groups.
+    // [0, 4] for a star tile, [0, 5] for the wild tile as the rack shows it (its back with a gold star) and [0, 6]
+    // for the pile's face-down tile; a tile of number -1 leaves a gap between groups.
     property var tiles: []
+    readonly property real tileScale: 0.6
     width: 1040
     height: 470
-
-    readonly property var inks: ["#c8322a", "#2459b8", "#23201c", "#e0a012", "#7a3fb0"]
 
     Item {
         anchors.fill: parent
@@ -41,29 +42,19 @@ Item {
                 model: page.tiles
                 Item {
                     readonly property bool gap: modelData[0] < 0
-                    width: gap ? 36 : 78
-                    height: 112
-                    Rectangle {
+                    width: gap ? 36 : face.width * page.tileScale
+                    height: face.height * page.tileScale
+                    // Drawn as the table draws it, at the page's size.
+                    Tile {
+                        id: face
                         visible: !parent.gap
-                        anchors.fill: parent
-                        anchors.topMargin: 6
-                        radius: 12
-                        color: "#59000000"
-                    }
-                    Rectangle {
-                        visible: !parent.gap
-                        width: parent.width; height: parent.height - 6
-                        radius: 12
-                        color: Theme.ivory
-                        border.color: modelData[1] === 4 ? Theme.gold : "#c9b88c"
-                        border.width: modelData[1] === 4 ? 4 : 2
-                        Label {
-                            anchors.centerIn: parent
-                            anchors.verticalCenterOffset: -6
-                            color: page.inks[modelData[1]]
-                            font.pixelSize: modelData[0] > 0 ? 48 : 52
-                            text: modelData[0] > 0 ? String(modelData[0]) : "\u2605"
-                        }
+                        scale: page.tileScale
+                        transformOrigin: Item.TopLeft
+                        number: Math.max(0, modelData[0])
+                        colorIndex: Math.min(3, modelData[1])
+                        fakeJoker: modelData[1] === 4
+                        back: modelData[1] >= 5
+                        wild: modelData[1] === 5
                     }
                 }
             }

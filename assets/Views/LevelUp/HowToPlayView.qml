@@ -66,10 +66,10 @@ Item {
                 clip: true
                 model: ObjectModel {
                     HowToPlayPage { id: first; width: list.width; height: list.height; tiles: [[4, 0], [5, 0], [6, 0], [-1, 0], [9, 1], [9, 2], [9, 3]] }
-                    HowToPlayPage { id: second; width: list.width; height: list.height; tiles: [[7, 1], [-1, 0], [8, 1], [-1, 0], [0, 4]] }
-                    HowToPlayPage { id: third; width: list.width; height: list.height; tiles: [[11, 3], [-1, 0], [2, 2], [3, 2], [-1, 0], [12, 0]] }
+                    HowToPlayPage { id: second; width: list.width; height: list.height; tiles: [[7, 1], [-1, 0], [0, 5], [-1, 0], [0, 4]] }
+                    HowToPlayPage { id: third; width: list.width; height: list.height; tiles: [[0, 6], [-1, 0], [4, 0], [5, 0], [6, 0], [-1, 0], [12, 3]] }
                     HowToPlayPage { id: fourth; width: list.width; height: list.height; tiles: [[3, 0], [3, 0], [-1, 0], [8, 1], [8, 1], [-1, 0], [12, 3], [12, 3]] }
-                    HowToPlayPage { id: fifth; width: list.width; height: list.height; tiles: [[1, 2], [1, 2], [-1, 0], [0, 4]] }
+                    HowToPlayPage { id: fifth; width: list.width; height: list.height; tiles: [[1, 2], [1, 2], [-1, 0], [0, 5]] }
                 }
             }
         }
