@@ -62,10 +62,16 @@ Item {
         }
     }
     Row {
+        // While the result shows: over the frame's lower rim, as the other popups' buttons sit, so that a short
+        // screen keeps them in view. While the final table shows (the result faded out): the toggle alone, between
+        // the top seat and the pile, clear of the rack whose tiles the player looks at, a little smaller to fit
+        // there on the widest screens.
+        readonly property bool viewingTable: fader.opacity === 0
+        readonly property real viewingTableMiddle: 140
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.verticalCenter
-        // Over the frame's lower rim, as the other popups' buttons sit, so that a short screen keeps them in view.
-        anchors.topMargin: frame.height / 2 - frame.lift - Theme.buttonHeight / 2
+        y: viewingTable ? viewingTableMiddle - height / 2
+                        : popup.height / 2 + frame.height / 2 - frame.lift - Theme.buttonHeight / 2
+        scale: viewingTable ? 0.8 : 1
         spacing: Theme.spacing * 2
         UiButton {
             id: leave

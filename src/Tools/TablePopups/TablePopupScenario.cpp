@@ -128,7 +128,8 @@ Task<> TablePopupScenario::Show()
         co_await view->Show();
     };
     switch (parts.Kind) {
-    case Kind::EndGame: {
+    case Kind::EndGame:
+    case Kind::EndGameViewingTable: {
         const ViewData data = co_await load(ViewName::EndGamePopup, ViewType::Of<IEndGamePopupView>());
         const auto view = As<EndGamePopupView>(data.View.Lock());
         parts.View = view;
@@ -136,6 +137,8 @@ Task<> TablePopupScenario::Show()
         view->Fill(
             {Player(10, "Ayşe Yılmaz", 40), Player(11, "Bora", 12), Player(12, "Cemre", 12), Player(13, "Deniz", 12)},
             12'500, false, 0, false, ActiveGameModel::GameMode::Default);
+        if (parts.Kind == Kind::EndGameViewingTable)
+            view->ToggleBrowseTable();
         break;
     }
     case Kind::StartGame:

@@ -15,6 +15,8 @@ class TablePopupScenario final : public Runtime::Object
 public:
     enum class Kind {
         EndGame,
+        /// The result stepped aside to show the final table, its toggle pressed once.
+        EndGameViewingTable,
         StartGame,
         /// The pre-game popup as it closes, from the moment it begins to fade.
         StartGameClosing,

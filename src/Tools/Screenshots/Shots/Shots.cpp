@@ -344,6 +344,7 @@ std::vector<Shot> TablePopupShots()
 {
     using Kind = TablePopupScenario::Kind;
     const std::pair<const char*, Kind> popups[] = {{"table-end-game-popup", Kind::EndGame},
+                                                   {"table-end-game-viewing-table", Kind::EndGameViewingTable},
                                                    {"table-start-game-popup", Kind::StartGame},
                                                    {"table-level-up-popup", Kind::LevelUp},
                                                    {"table-chat", Kind::Chat},

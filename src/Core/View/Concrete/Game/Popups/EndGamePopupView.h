@@ -38,6 +38,8 @@ public:
 
     TimeSpan RemainingTime() const { return _remainingTime; }
     bool IsBrowsingTable() const { return _isInspectTableToggled; }
+    /// What the browse button does: fades the result out to show the final table, or back in.
+    void ToggleBrowseTable();
     const std::string& InfoText() const { return _info; }
 
 protected:
@@ -51,7 +53,6 @@ private:
     void FillArea(QQuickItem& area, const TablePlayer& player, AreaKind kind, std::int64_t chips);
     void SetWinnerChips(std::int64_t chips);
     void SetInfoText();
-    void ToggleBrowseTable();
     void EndAction();
     Platform::Routine Countdown();
 

@@ -187,13 +187,19 @@ TEST_F(TablePopupViewsTest, ADrawLeavesTheWinnersRowOutAndTheBrowseToggleFadesTh
     Save("end-game-popup-draw-en");
 
     QQuickItem& browse = FieldOf(*view->Root(), "browseTableButton");
-    const QPointF centre = browse.mapToScene(QPointF(browse.width() / 2, browse.height() / 2));
-    Click(centre.toPoint());
+    const auto centre = [&browse] { return browse.mapToScene(QPointF(browse.width() / 2, browse.height() / 2)); };
+    const QPointF withTheResult = centre();
+    Click(centre().toPoint());
     EXPECT_TRUE(view->IsBrowsingTable());
     EXPECT_EQ(FieldOf(*view->Root(), "fadeGroup").opacity(), 0);
     EXPECT_FALSE(FieldOf(*view->Root(), "leaveButton").isVisible());
-    Click(centre.toPoint());
+    // The toggle leaves the rack, over whose top row it stood with the result, for the space under the top seat.
+    Step();
+    EXPECT_LT(browse.mapToScene(QPointF(0, browse.height())).y(), 250);
+    Click(centre().toPoint());
     EXPECT_FALSE(view->IsBrowsingTable());
+    Step();
+    EXPECT_EQ(centre(), withTheResult);
     view->Dispose();
     Step();
 }
