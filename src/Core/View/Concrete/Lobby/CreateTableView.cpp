@@ -63,6 +63,12 @@ void CreateTableView::Awake()
     label("seatCaption", "create_table_seat_count");
 }
 
+void CreateTableView::EndStakeEdit()
+{
+    if (const auto field = _stakeField.Lock())
+        field->OnEndEdit(StakeText());
+}
+
 void CreateTableView::OnDestroy()
 {
     // Tearing the items down ends an editing of the field, when the popup is past reporting a stake.
@@ -74,6 +80,11 @@ Engine::UiButton& CreateTableView::AttachButton(const char* field, void (ICreate
 {
     auto& button = Engine::UiButton::Attach(GetNode(), Field(field));
     button.AddOnClickListener(Weak(this, [this, report] {
+        // The create press ends an edit of the field first, as a press beside a field does on a phone: the table is
+        // made at the stake that the field shows, brought within the limits, and not at the last one the slider
+        // reported.
+        if (report == &ICreateTableListener::OnCreateRequested)
+            EndStakeEdit();
         if (const auto listener = _listener.Lock())
             ((*listener).*report)();
     }));

@@ -47,6 +47,8 @@ protected:
 private:
     Engine::UiButton& AttachButton(const char* field, void (ICreateTableListener::*report)());
     void SetSliderPosition(float position);
+    /// Brings the field's number within the limits and reports it, as the end of its edit does.
+    void EndStakeEdit();
     void Report(std::int64_t stake);
 
     Handle<ICreateTableListener> _listener;

@@ -94,6 +94,36 @@ TEST_F(CreateTableViewTest, AFieldBeingEditedAsThePopupGoesAwayReportsNothing)
     EXPECT_EQ(_listener->Stakes.size(), reported);
 }
 
+TEST_F(CreateTableViewTest, TheCreatePressMakesTheTableAtTheStakeTheFieldShowsWithinTheLimits)
+{
+    struct Case
+    {
+        const char* Typed;
+        std::int64_t Stake;
+        const char* Shown;
+    };
+    // A room of 1,000 to 10,000 for a player of 35,700 chips; the slider last said the lowest stake.
+    for (const Case& typed :
+         {Case{"2000", 2'000, "2.000"}, Case{"99999", 10'000, "10.000"}, Case{"5", 1'000, "1.000"}}) {
+        SCOPED_TRACE(typed.Typed);
+        _view->SetRoomContent({.MinStake = 1'000, .MaxStake = 10'000, .UserChips = 35'700});
+        Await(_view->Show());
+        _view->OnSliderMoved(0);
+        auto* field = qvariant_cast<QQuickItem*>(_view->Root()->property("stakeField"));
+        _window->Window().requestActivate();
+        field->forceActiveFocus();
+        field->setProperty("text", QString::fromLatin1(typed.Typed));
+        Step();
+        const int creates = _listener->Creates;
+        Click(_view->CreateButton());
+        EXPECT_EQ(_listener->Creates, creates + 1);
+        EXPECT_EQ(_listener->Stakes.back(), typed.Stake);
+        EXPECT_EQ(_view->StakeText(), typed.Shown);
+        EXPECT_NEAR(_view->SliderPosition(), StakeSlider::PositionOf(typed.Stake, 1'000, 10'000), 1)
+            << "the knob follows the stake";
+    }
+}
+
 TEST_F(CreateTableViewTest, ARangeOfZeroWidthPutsTheSliderAtZeroAndReportsTheMinimum)
 {
     _view->SetRoomContent({.MinStake = 500, .MaxStake = 500, .UserChips = 500});
