@@ -33,6 +33,20 @@ std::string Text(const JsonValue& object, std::string_view name)
     return value && value->IsString() ? value->AsString() : std::string();
 }
 
+/// An order id of the form the real store gives, "GPA." and four groups of digits, drawn at random: no other device
+/// of the same server ever makes the same one, as the server credits each order once whoever sends it.
+std::string NewOrderId()
+{
+    const std::string bytes = Platform::RandomBytes(17);
+    std::string id = "GPA.";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 8 || i == 12)
+            id += '-';
+        id += static_cast<char>('0' + static_cast<unsigned char>(bytes[i]) % 10);
+    }
+    return id;
+}
+
 } // namespace
 
 struct BillingPlugin::State
@@ -43,7 +57,6 @@ struct BillingPlugin::State
     std::vector<BillingPurchase> Purchases;
     std::deque<BillingOutcome> Script;
     std::vector<std::string> ReplyIds;
-    std::int64_t NextOrder = 1;
     bool Connectable = true;
     int Consumed = 0;
     int PurchaseCalls = 0;
@@ -60,8 +73,6 @@ struct BillingPlugin::State
         text << input.rdbuf();
         try {
             const JsonValue stored = JsonValue::Parse(text.str());
-            if (const JsonValue* next = stored.Find("nextOrder"))
-                NextOrder = next->AsInt64();
             if (const JsonValue* consumed = stored.Find("consumed"))
                 Consumed = static_cast<int>(consumed->AsInt64());
             if (const JsonValue* purchases = stored.Find("purchases"))
@@ -85,8 +96,8 @@ struct BillingPlugin::State
                                                       {"requestId", purchase.RequestId},
                                                       {"time", purchase.PurchaseTime},
                                                       {"pending", purchase.Pending}});
-        const JsonValue stored(JsonValue::Members{
-            {"nextOrder", NextOrder}, {"consumed", static_cast<std::int64_t>(Consumed)}, {"purchases", purchases}});
+        const JsonValue stored(
+            JsonValue::Members{{"consumed", static_cast<std::int64_t>(Consumed)}, {"purchases", purchases}});
         if (File.has_parent_path())
             std::filesystem::create_directories(File.parent_path());
         std::ofstream(File, std::ios::trunc) << stored.ToString();
@@ -181,7 +192,7 @@ struct BillingPlugin::State
         case BillingOutcome::Purchased:
         case BillingOutcome::Pending:
         case BillingOutcome::NoReply: {
-            BillingPurchase purchase{"GPA.3300-" + std::to_string(NextOrder++),
+            BillingPurchase purchase{NewOrderId(),
                                      productId,
                                      "token-" + Platform::ToHex(Platform::RandomBytes(12)),
                                      requestId,

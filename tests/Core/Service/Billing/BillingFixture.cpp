@@ -107,8 +107,9 @@ BillingFixture::~BillingFixture()
 void BillingFixture::Start()
 {
     Platform::Provide<Platform::JavaBridge>(std::make_shared<Platform::JavaBridge>());
+    std::filesystem::create_directories(_device);
     _billing = std::make_unique<Sandbox::BillingPlugin>(
-        _folder.Path() / "billing.json",
+        _device / "billing.json",
         std::vector<Sandbox::BillingProduct>{{Chips, "120,000 chips", "A bag of chips", "$4.99", "USD", 4'990'000},
                                              {OtherChips, "20,000 chips", "A few chips", "$0.99", "USD", 990'000},
                                              {RetiredChips, "5,000 chips", "Old chips", "$0.49", "USD", 490'000}});
@@ -122,7 +123,7 @@ void BillingFixture::Start()
                                        .User = _user,
                                        .Web = _web,
                                        .Platform = Corvane::Core::DevicePlatform::Android,
-                                       .PersistentDataPath = _folder.Path().string(),
+                                       .PersistentDataPath = _device.string(),
                                        .CrashReports = _crashes,
                                        .RemoteLogger = _remote,
                                        .GooglePublicKey = std::string(392, 'K'),
@@ -140,6 +141,24 @@ void BillingFixture::Restart()
     _service.reset();
     _billing.reset();
     RestartLoop();
+    Start();
+}
+
+void BillingFixture::SwitchToAnotherDevice()
+{
+    _service->Dispose();
+    _service.reset();
+    _billing.reset();
+    RestartLoop();
+    _device = _folder.Path() / "device-2";
+    _uid = _sandbox.SignIn(Sandbox::AccountKind::Guest, "device-2").Account.Uid;
+    _web = New<SandboxWebService>(*_api, _sandbox.IssueSession(_uid).WebToken);
+    _user = New<UserModel>();
+    _user->UserId = std::to_string(_uid);
+    _user->CurrentContext = ContextType::Menu;
+    _preferences = New<Corvane::Core::InMemoryPreferences>();
+    _successes.clear();
+    _failures.clear();
     Start();
 }
 

@@ -94,6 +94,8 @@ protected:
     void Start();
     /// The app dies where it stands and is opened again.
     void Restart();
+    /// Another player signs in on another device, with its own store and preferences, against the same server.
+    void SwitchToAnotherDevice();
     void Buy(const std::string& productId);
     /// Runs frames until the library has gone quiet: nothing queued, validating or waiting to be finished.
     void Settle(Runtime::TimeSpan limit = Runtime::TimeSpan::FromSeconds(60));
@@ -103,6 +105,8 @@ protected:
     std::vector<std::string> ObservableTexts();
 
     TemporaryFolder _folder;
+    /// The folder of the device in hand, under `_folder`.
+    std::filesystem::path _device = _folder.Path() / "device-1";
     Sandbox::State _sandbox;
     std::unique_ptr<Sandbox::GameWebApi> _api;
     std::int64_t _uid = 0;

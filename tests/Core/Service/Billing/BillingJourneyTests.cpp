@@ -45,6 +45,25 @@ TEST_F(BillingJourney, APaidPurchaseReachesItsCallerCreditedOnceAndConsumed)
     EXPECT_THAT(_crashes->Reports, IsEmpty());
 }
 
+TEST_F(BillingJourney, ThePlayerOfAnotherDeviceIsCreditedForHisOwnFirstPurchase)
+{
+    Settle();
+    Buy(Chips);
+    Settle();
+    const auto first = _completed.at(0).TransactionId;
+
+    // The server credits an order once, whoever sends it: each device's orders must be its own.
+    SwitchToAnotherDevice();
+    Settle();
+    const std::int64_t before = SandboxChips();
+    Buy(Chips);
+    Settle();
+    ASSERT_EQ(_successes.size(), 1u);
+    ASSERT_EQ(_completed.size(), 2u);
+    EXPECT_NE(_completed[1].TransactionId, first);
+    EXPECT_EQ(SandboxChips(), before + ChipsAmount);
+}
+
 TEST_F(BillingJourney, CancelPendingOwnedAndStoreErrorsEndTheirPurchaseWithoutCredit)
 {
     Settle();
