@@ -28,7 +28,10 @@ void ChatMessageResponseCommand::ExecuteCommand(ChatMessageResponse& reply)
     if (reply.ErrorCode != ResultCode::Ok)
         return;
     const std::string senderId = std::to_string(reply.SenderUid);
-    if ((_settings && !_settings->IsChatActive) || (_friends && _friends->IsBlockedUser(senderId)))
+    // The switch and the blocked list keep other players' lines out; the player's own line, which the server echoes
+    // back to him, stays: with chat switched off a line he sent would otherwise leave the field and never show.
+    const bool mine = IsSameUser(_user->UserId, reply.SenderUid);
+    if (!mine && ((_settings && !_settings->IsChatActive) || (_friends && _friends->IsBlockedUser(senderId))))
         return;
 
     const TablePlayerPtr sender = _game->GetPlayerFromUserId(senderId);
@@ -38,7 +41,7 @@ void ChatMessageResponseCommand::ExecuteCommand(ChatMessageResponse& reply)
     line.Content = reply.Message.value_or("");
     line.SenderPosition = sender ? sender->Position : Constants::TablePlayer::SpectatorPosition;
     line.MessageUniqueId = reply.MessageUniqueId.value_or("");
-    line.IsMine = IsSameUser(_user->UserId, reply.SenderUid);
+    line.IsMine = mine;
     line.Color = PlayerColorUtils::ColorForPosition(line.SenderPosition);
     _chat->AddMessage(std::move(line));
 }

@@ -30,7 +30,7 @@ TEST_F(ChatCommandTest, ALineNamesTheSendersSeatAndColour)
     EXPECT_EQ(lines[2].SenderPosition, -1);
 }
 
-TEST_F(ChatCommandTest, ChatSwitchedOffDropsLinesButNotTheBarredNotice)
+TEST_F(ChatCommandTest, ChatSwitchedOffDropsOtherPlayersLinesButNotTheBarredNoticeNorHisOwnLine)
 {
     Settings->IsChatActive = false;
     Receive(MessageText(MessageId::ChatMessage, R"({"text":"hi","senderUid":-2})"));
@@ -39,6 +39,11 @@ TEST_F(ChatCommandTest, ChatSwitchedOffDropsLinesButNotTheBarredNotice)
     Receive(MessageText(MessageId::ChatMessage, R"({"resultCode":2})"));
     ASSERT_EQ(Chat->GetMessages().size(), 1U);
     EXPECT_TRUE(Chat->GetMessages()[0].IsSystemMessage);
+    // The echo of the line he sent himself.
+    Receive(MessageText(MessageId::ChatMessage, R"({"text":"hello","senderUid":1001,"senderName":"Me"})"));
+    ASSERT_EQ(Chat->GetMessages().size(), 2U);
+    EXPECT_EQ(Chat->GetMessages()[1].Content, "hello");
+    EXPECT_TRUE(Chat->GetMessages()[1].IsMine);
 }
 
 } // namespace
