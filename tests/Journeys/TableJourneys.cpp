@@ -159,6 +159,21 @@ TEST_F(JourneyTest, EscapeOverTheResultStepsAsideToTheTableAndBackAgain)
     EXPECT_TRUE(WaitUntil([&] { return PlayerTable()->IsPlaying(); })) << "the next hand never came";
 }
 
+// "Leave table" on the result takes the player from the table at once, before the next hand is dealt.
+TEST_F(JourneyTest, LeaveTableOnTheResultTakesThePlayerFromTheTableBeforeTheNextHand)
+{
+    SignInAsNewGuest();
+    SitDownByPlayNow();
+    ASSERT_TRUE(WaitUntil([&] { return GameServer().Control().Win(PlayerUid()); })) << "the player's turn never came";
+    ASSERT_TRUE(WaitUntil([&] { return Shown("leaveButton") != nullptr; }, TimeSpan::FromSeconds(2)))
+        << "no result popup" << Keep("won");
+    Tap("leaveButton");
+    EXPECT_TRUE(WaitUntil([&] { return PlayerTable() == nullptr; }, TimeSpan::FromSeconds(3)))
+        << "the player stayed at the table" << Keep("stayed");
+    Wait(TimeSpan::FromSeconds(10));
+    EXPECT_EQ(PlayerTable(), nullptr) << "the next hand was dealt to the player who left" << Keep("dealt");
+}
+
 TEST_F(JourneyTest, AHandLostToAnotherPlayerShowsThemAsTheWinner)
 {
     SignInAsNewGuest();
@@ -240,6 +255,7 @@ TEST_F(JourneyTest, ATurnLeftToRunOutCountsDownOnTheRackNamesTheTileThrownAndALa
     const int seat = *table->SeatOf(PlayerUid());
     ASSERT_TRUE(WaitUntil([&] { return table->CurrentHand()->Turn() == seat && !ScreenRack().empty(); }))
         << "the player's turn never came" << Keep("turn");
+    const std::vector<int> held = ScreenRack();
     const auto notice = [&] { return TextOf("turnNotice", "label"); };
     std::vector<std::string> seen;
     WatchFrames([&] {
@@ -249,7 +265,10 @@ TEST_F(JourneyTest, ATurnLeftToRunOutCountsDownOnTheRackNamesTheTileThrownAndALa
     int thrown = -1;
     ASSERT_TRUE(WaitUntil(TurnPassed(*table, seat, thrown), PastTheTurn))
         << "nobody played the player's turn when it ran out";
-    const std::string told = Util::LocalizedFormat("turn_time_ran_out", OwnTurnClock::TileName(Tile(thrown)));
+    // A tile of his rack, or the one the server drew for him at the time-out, which he never saw.
+    const bool drawnForHim = std::ranges::find(held, thrown) == held.end();
+    const std::string told = Util::LocalizedFormat(drawnForHim ? "turn_time_ran_out_drawn" : "turn_time_ran_out",
+                                                   OwnTurnClock::TileName(Tile(thrown)));
     ASSERT_TRUE(WaitUntil([&] { return notice() == told; }, TimeSpan::FromSeconds(2)))
         << "the rack did not say which tile went: " << notice() << Keep("told");
     WatchFrames({});

@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view SecondsLeft = "turn_seconds_left";
 constexpr std::string_view TimeUp = "turn_time_up";
 constexpr std::string_view TimeRanOut = "turn_time_ran_out";
+constexpr std::string_view TimeRanOutDrawn = "turn_time_ran_out_drawn";
 constexpr std::string_view ThrownAway = "turn_thrown_while_away";
 
 } // namespace
@@ -58,12 +59,12 @@ void OwnTurnClock::Ended()
     Show({}, false);
 }
 
-void OwnTurnClock::RanOut(Handle<IPlayerRackView> view, const Tile& thrown)
+void OwnTurnClock::RanOut(Handle<IPlayerRackView> view, const Tile& thrown, bool drawnForHim)
 {
     Runtime::MainLoop::Unschedule(std::exchange(_tick, Runtime::TimerId::None));
     _time->Stop();
     _ranOut = RunOut::ThisTurn;
-    Tell(std::move(view), Util::LocalizedFormat(TimeRanOut, TileName(thrown)));
+    Tell(std::move(view), Util::LocalizedFormat(drawnForHim ? TimeRanOutDrawn : TimeRanOut, TileName(thrown)));
 }
 
 void OwnTurnClock::ThrownWhileAway(Handle<IPlayerRackView> view, const std::vector<int>& thrown, int indicator)

@@ -34,8 +34,9 @@ public:
     void Started(Handle<IPlayerRackView> view, Runtime::TimeSpan left);
     /// His turn ended by his own move: the countdown goes.
     void Ended();
-    /// His time ran out and the server threw `thrown` for him.
-    void RanOut(Handle<IPlayerRackView> view, const Tile& thrown);
+    /// His time ran out and the server threw `thrown` for him: a tile of his rack, or with `drawnForHim` the tile
+    /// that the server had just drawn for him, which he never saw.
+    void RanOut(Handle<IPlayerRackView> view, const Tile& thrown, bool drawnForHim);
     /// He is back at the table, and the server threw the tiles `thrown` (by id) for him while he was away; `indicator`
     /// is the hand's indicator, which makes one face wild.
     void ThrownWhileAway(Handle<IPlayerRackView> view, const std::vector<int>& thrown, int indicator);

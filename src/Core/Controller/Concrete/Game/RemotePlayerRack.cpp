@@ -132,18 +132,20 @@ void RemotePlayerRack::OnThrowTile(int tileId, int /*nextPlayerPos*/, bool isAut
             OnTurnStarted();
     } else if (ActiveGameModel->PreviousPlayingPosition == ActiveGameModel->MyPosition) {
         bool overtaken = false;
-        if (ActiveGameModel->AmIDraw && isAutoPlay)
-            if (const auto tile = Grid().Find([tileId](const Tile& candidate) { return candidate.Id() == tileId; })) {
-                // A rack that may no longer discard let the player's own tile go at the last instant, which the
-                // server will refuse: it threw this one instead.
-                if (MayDiscard())
-                    PushTileToStackPileForAutoThrow(tile);
-                else
-                    overtaken = true;
-            }
+        const auto thrown = Grid().Find([tileId](const Tile& candidate) { return candidate.Id() == tileId; });
+        // The tile that the server drew for him when his time ran out, and threw at once.
+        const bool drawnForHim = std::exchange(_drawnForHim, NoTile) == tileId;
+        if (ActiveGameModel->AmIDraw && isAutoPlay && thrown) {
+            // A rack that may no longer discard let the player's own tile go at the last instant, which the server
+            // will refuse: it threw this one instead.
+            if (MayDiscard())
+                PushTileToStackPileForAutoThrow(thrown);
+            else
+                overtaken = true;
+        }
         // The server throws for a player whose time ran out: he is told so, and which tile went.
         if (isAutoPlay && Tile::IsWireId(tileId) && tileId < Tile::EmptyTileId)
-            TurnClock->RanOut(PlayerRackView(), Tile(tileId, Indicator));
+            TurnClock->RanOut(PlayerRackView(), Tile(tileId, Indicator), drawnForHim);
         else
             TurnClock->Ended();
         ActiveGameModel->IsTrumpTurn = false;
@@ -236,6 +238,10 @@ void RemotePlayerRack::OnViewShown()
     _whileShown.Add(ActiveGameModel->OnPrepareRackWhenReconnect, this, &RemotePlayerRack::OnPrepareRackWhenReconnect);
     _whileShown.Add(ActiveGameModel->OnThrowTile, this, &RemotePlayerRack::OnThrowTile);
     _whileShown.Add(ActiveGameModel->OnGameEnd, this, &RemotePlayerRack::OnGameEnd);
+    // The server's own draw on his turn, which its time-out throw may take away before he has seen it.
+    _whileShown.Add(ActiveGameModel->OnPickTile, this, [this](bool, int tileId, std::int64_t, bool autoMove) {
+        _drawnForHim = autoMove && ActiveGameModel->IsMyTurn() ? tileId : NoTile;
+    });
     // The indicator is shown once: after the player's own show, a tile let go over the pile tries to finish.
     _whileShown.Add(ActiveGameModel->OnTrumpShowed, this, [this](int seat) {
         if (seat == ActiveGameModel->MyPosition)

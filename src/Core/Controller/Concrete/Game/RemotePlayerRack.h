@@ -67,6 +67,9 @@ private:
     std::optional<std::string> _userId;
     /// A throw named this seat as the next, and the table has not yet begun the turn.
     bool _turnOpensAtStart = false;
+    static constexpr int NoTile = -1;
+    /// The tile that the server drew for the player on his turn, by itself, until the turn's throw.
+    int _drawnForHim = NoTile;
     /// The model's events, followed from the first show of a view until it unloads.
     Subscriptions _whileShown;
 };

@@ -873,6 +873,23 @@ TEST_F(TableBoardTest, TheNextTurnsCountdownTakesThePlaceOfTheWordOfAThrownTile)
     EXPECT_EQ(RackView()->Notice, "");
 }
 
+// The tile that the server drew for him when his time ran out, and threw at once, is one he never saw: the word says
+// that the table drew it, where a tile of his own rack is named as his.
+TEST_F(TableBoardTest, ATileDrawnAndThrownForThePlayerAtTheTimeOutIsToldAsDrawnForHim)
+{
+    Deal(FifteenTiles);
+    ASSERT_TRUE(PlayerRack->TryToPushTileToStackPile(OnRack(9), false));
+    ServerThrow(9, 1);
+    ServerThrow(30, 0);
+    AdvanceSeconds(26);
+    Model->PileCount -= 1;
+    Model->PickTile(true, 33, 1, true);
+    ASSERT_TRUE(OnRack(33)) << "the draw made for him did not reach his rack";
+    ServerThrow(33, 1, true);
+    EXPECT_EQ(RackView()->Notice,
+              Util::LocalizedFormat("turn_time_ran_out_drawn", OwnTurnClock::TileName(Tile(33, Indicator))));
+}
+
 // Back after a dropped connection, the player is told which of his tiles the server threw for him while he was away:
 // those of his saved layout that his rack on the server lacks and that lie on his own stack. A tile that he took from
 // the left stack as the connection went, and that the server never saw, lies on that stack still and is not named.
