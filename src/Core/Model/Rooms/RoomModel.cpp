@@ -18,7 +18,8 @@ void RoomModel::SetBetOptionIndexByUserChips(std::int64_t chips)
     if (!FilterOptions)
         return;
     auto& options = *FilterOptions;
-    if (const std::int32_t picked = options.SelectedIndexByUser(); picked != 0) {
+    // A range the player picked stays, the whole range ("All") as much as any other: the chips choose only until then.
+    if (const std::int32_t picked = options.SelectedIndexByUser(); picked != 0 || options.IsPickedByUser()) {
         options.SetBetOptionIndex(picked);
         return;
     }

@@ -22,12 +22,14 @@ void TableFilterOptions::OnBetOptionChangedByUser(std::int32_t index)
     Logger::Debug("[TableFilterOptions]::OnBetOptionChangedByUser, index : {0}", index);
     SetBetOptionIndex(index);
     SetSelectedIndexByUser(index);
+    _pickedByUser = true;
 }
 
 void TableFilterOptions::ResetFilters()
 {
     SetBetOptionIndex(0);
     SetSelectedIndexByUser(0);
+    _pickedByUser = false;
     PlayerCountFilter = TablePlayerCountFilter::All;
 }
 

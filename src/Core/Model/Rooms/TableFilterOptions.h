@@ -20,8 +20,10 @@ public:
 
     std::int32_t BetOptionIndex() const { return _betIndex; }
     void SetBetOptionIndex(std::int32_t index) { _betIndex = Clamped(index); }
-    /// 0 while the player has not picked a range by hand.
+    /// 0 while the player has not picked a range by hand, and also when the whole range is the one picked.
     std::int32_t SelectedIndexByUser() const;
+    /// Whether the player picked a range on the filter screen since the room was entered, the whole range included.
+    bool IsPickedByUser() const { return _pickedByUser; }
     void SetSelectedIndexByUser(std::int32_t index);
 
     /// The player picked a range on the filter screen.
@@ -40,6 +42,7 @@ private:
 
     std::int32_t _betIndex = 0;
     std::int32_t _selectedIndexByUser = 0;
+    bool _pickedByUser = false;
 };
 
 } // namespace Quadrel::Core

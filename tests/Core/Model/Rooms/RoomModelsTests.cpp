@@ -50,6 +50,10 @@ TEST(RoomModelTest, BetRangeFollowsChipsUnlessPickedByHand)
     EXPECT_EQ(indexFor(50), 2) << "no range holds the chips: the index stays";
     room.FilterOptions->OnBetOptionChangedByUser(1);
     EXPECT_EQ(indexFor(900), 1);
+    room.FilterOptions->OnBetOptionChangedByUser(0);
+    EXPECT_EQ(indexFor(5000), 0) << "the whole range picked by hand stays picked";
+    room.FilterOptions->ResetFilters();
+    EXPECT_EQ(indexFor(5000), 2) << "after leaving the room the chips choose again";
 }
 
 TEST(TableFilterOptionsTest, IndicesAreClamped)
