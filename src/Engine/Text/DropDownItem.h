@@ -29,8 +29,9 @@ public:
     void OnButtonPressed() { OnSelected.Raise(_index); }
     QQuickItem* Item() const { return _item; }
 
+    // The rows alternate two greys; green is the colour of a choice made, which the chosen row's ring and tick show.
     Sprite EvenImage = "Art/Buttons/Gray.svg";
-    Sprite OddImage = "Art/Buttons/Green.svg";
+    Sprite OddImage = "Art/Buttons/GrayDark.svg";
     Runtime::Event<int> OnSelected;
 
 private:

@@ -61,6 +61,27 @@ TEST_F(TableFilterViewTest, ARangeTappedInTheListIsReportedAndConfirmReportsTheS
     EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"range 2", "seats 0", "confirm"}));
 }
 
+TEST_F(TableFilterViewTest, OnlyTheChosenRangeLooksChosenInTheOpenList)
+{
+    // A popup that opens once, as the game opens it: the range chosen last is the fourth.
+    _view->Ranges()->Clear();
+    _view->SetBetParameters(3, {"Tümü", "1.000 - 2.500", "2.500 - 5.000", "5.000 - 10.000"},
+                            TablePlayerCountFilter::All);
+    Open();
+    Quadrel::Engine::DropDown& ranges = *_view->Ranges();
+    ranges.OnButtonClicked();
+    Step();
+    Save("table-filter-four-ranges");
+    const QString chosenLook = _view->ConfirmButton()->Item()->property("sprite").toString();
+    for (std::size_t row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        QQuickItem* item = ranges.Row(row)->Item();
+        EXPECT_EQ(item->property("selected").toBool(), row == 3);
+        if (row != 3)
+            EXPECT_NE(item->property("sprite").toString(), chosenLook) << "a row not chosen wears the confirm's green";
+    }
+}
+
 TEST_F(TableFilterViewTest, ThePlusRoomTakesTheTableSizeFromTheSelector)
 {
     _view->SetRoomContent({.RoomType = RoomModel::SpecialRoomType::Plus, .RoomName = "Plus Salon"});
