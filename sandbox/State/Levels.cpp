@@ -6,6 +6,11 @@
 namespace Sandbox {
 namespace {
 
+constexpr std::int64_t PrizeFor(int level)
+{
+    return level <= 1 || level > MaxLevel ? 0 : 500 * static_cast<std::int64_t>(level);
+}
+
 constexpr std::int64_t RequiredFor(int level)
 {
     return 100 * static_cast<std::int64_t>(level);
@@ -35,7 +40,8 @@ LevelProgress ProgressOf(std::int64_t totalExperience)
     progress.Exp = progress.Level == MaxLevel ? progress.RequiredExp : rest;
     progress.Percentage = static_cast<int>(progress.Exp * 100 / progress.RequiredExp);
     progress.LevelName = NameOf(progress.Level);
-    progress.ChipPrize = progress.Level == 1 ? 0 : 500 * static_cast<std::int64_t>(progress.Level);
+    progress.ChipPrize = PrizeFor(progress.Level);
+    progress.NextChipPrize = PrizeFor(progress.Level + 1);
     return progress;
 }
 

@@ -15,8 +15,9 @@ struct LevelProgress
     std::int64_t RequiredExp = 0;
     std::int64_t TotalExp = 0;
     int Percentage = 0;
-    /// Chips that reaching this level is worth.
+    /// Chips that reaching this level was worth, and what reaching the next one will be; 0 past the top level.
     std::int64_t ChipPrize = 0;
+    std::int64_t NextChipPrize = 0;
 };
 
 /// Level n needs 100 x n experience to pass; the ladder ends at `MaxLevel`, whose bar stays full.

@@ -11,6 +11,7 @@ Item {
     property Item currentLevelValueText: currentLevel
     property Item nextLevelValueText: nextLevel
     property Item chipPrizeValueText: chipPrize
+    property Item chipPrizeCaptionText: prizeCaption
     property Item congratulationsText: congratulations
     property Item starLevelRect: bigStar
     property Item footerParent: footer
@@ -158,14 +159,29 @@ Item {
                 sourceSize.height: 64
             }
         }
+        // What the amount is: the chips that reaching the next level pays.
+        Label {
+            id: prizeCaption
+            x: 106
+            width: 314
+            height: 34
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.textMuted
+            font.pixelSize: Theme.captionSize
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
+            text: ""
+        }
         Label {
             id: chipPrize
             x: 106
+            y: 32
             width: 300
-            height: 90
+            height: 58
             horizontalAlignment: Text.AlignLeft
             color: Theme.goldLight
-            font.pixelSize: 44
+            font.pixelSize: 40
             text: ""
         }
     }

@@ -5,13 +5,17 @@
 
 namespace Sandbox {
 
-/// The level block that sign-in, profiles and the end of a hand carry.
+/// The level block that sign-in, profiles and the end of a hand carry. Its chip prize is the next level's, what the
+/// profile shows the player to play for.
 inline Json LevelJson(const LevelProgress& level)
 {
-    return Json{{"level", level.Level},         {"percentage", level.Percentage},
-                {"levelName", level.LevelName}, {"exp", level.Exp},
-                {"totalExp", level.TotalExp},   {"requiredExp", level.RequiredExp},
-                {"chipPrize", level.ChipPrize}};
+    return Json{{"level", level.Level},
+                {"percentage", level.Percentage},
+                {"levelName", level.LevelName},
+                {"exp", level.Exp},
+                {"totalExp", level.TotalExp},
+                {"requiredExp", level.RequiredExp},
+                {"chipPrize", level.NextChipPrize}};
 }
 
 } // namespace Sandbox

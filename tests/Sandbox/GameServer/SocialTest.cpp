@@ -70,6 +70,7 @@ TEST_F(SocialTest, ProfilesAndLeaderboards)
     EXPECT_EQ(profile["uid"], Other);
     EXPECT_EQ(profile["chips"], 50'000);
     EXPECT_TRUE(profile["experience"].contains("requiredExp"));
+    EXPECT_EQ(profile["experience"]["chipPrize"], 1'000) << "what the next level pays";
     client->Say(Json{{"command", MessageId::FetchUserProfile}, {"uid", "12x"}});
     EXPECT_NE(Wire::Int(Take(*client, MessageId::FetchUserProfile), "resultCode", 0), 0);
 

@@ -50,15 +50,20 @@ TEST(SandboxState, LevelsFollowTheTotalExperience)
         int Level;
         std::int64_t Exp, Required;
         int Percentage;
+        std::int64_t Prize, NextPrize;
     };
     for (const auto& c :
-         {Case{0, 1, 0, 100, 0}, Case{99, 1, 99, 100, 99}, Case{100, 2, 0, 200, 0}, Case{250, 2, 150, 200, 75},
-          Case{-5, 1, 0, 100, 0}, Case{100'000'000, MaxLevel, 10'000, 10'000, 100}}) {
+         {Case{0, 1, 0, 100, 0, 0, 1'000}, Case{99, 1, 99, 100, 99, 0, 1'000}, Case{100, 2, 0, 200, 0, 1'000, 1'500},
+          Case{250, 2, 150, 200, 75, 1'000, 1'500}, Case{-5, 1, 0, 100, 0, 0, 1'000},
+          Case{100'000'000, MaxLevel, 10'000, 10'000, 100, 50'000, 0}}) {
         const auto progress = ProgressOf(c.Total);
         EXPECT_EQ(progress.Level, c.Level) << c.Total;
         EXPECT_EQ(progress.Exp, c.Exp) << c.Total;
         EXPECT_EQ(progress.RequiredExp, c.Required) << c.Total;
         EXPECT_EQ(progress.Percentage, c.Percentage) << c.Total;
+        // What reaching this level paid, and what the next one will, which the profile shows at level 1 too.
+        EXPECT_EQ(progress.ChipPrize, c.Prize) << c.Total;
+        EXPECT_EQ(progress.NextChipPrize, c.NextPrize) << c.Total;
         EXPECT_FALSE(progress.LevelName.empty());
     }
     State state;

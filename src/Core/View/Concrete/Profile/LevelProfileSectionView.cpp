@@ -71,6 +71,7 @@ void LevelProfileSectionView::ShowDefault(const UserProfile& profile)
     _item.SetText("starLevelValueText", std::to_string(experience.Level));
     _item.SetText("currentLevelValueText", std::to_string(experience.Level));
     _item.SetText("nextLevelValueText", std::to_string(experience.Level + 1));
+    _item.SetText("chipPrizeCaptionText", Util::Localized("profile_level_section_next_prize"));
     _item.SetText("chipPrizeValueText", Util::ChipFormat(experience.ChipPrize));
     _item.SetText("bodyText",
                   Util::LocalizedFormat("profile_level_section_body",
