@@ -119,7 +119,7 @@ void UserProfileView::Fill(const ProfileViewData& data)
     Tab(ProfileTab::Level)->Item()->setVisible(data.IsMe);
     _block->Item()->setVisible(!data.IsMe);
     _block->SetInteractable(!data.IsMe);
-    Tab(ProfileTab::SendGift)->SetInteractable(data.IsSendGiftButtonInteractable());
+    SetGiftTabUsable(data.IsSendGiftButtonInteractable());
     Tab(ProfileTab::Report)->SetInteractable(!data.IsMe);
     Tab(ProfileTab::Report)->Item()->setVisible(!data.IsMe);
 }
@@ -164,7 +164,15 @@ void UserProfileView::PressAddFriend()
 
 void UserProfileView::UpdateGiftTab()
 {
-    Tab(ProfileTab::SendGift)->SetInteractable(_inTableAndNotSpectator && !_isBlocked && !_userBlockedMe);
+    SetGiftTabUsable(_inTableAndNotSpectator && !_isBlocked && !_userBlockedMe);
+}
+
+void UserProfileView::SetGiftTabUsable(bool usable)
+{
+    Engine::UiButton* gift = Tab(ProfileTab::SendGift);
+    gift->SetInteractable(usable);
+    // Away from a table, or while blocked, the tab takes no press: it is drawn faded, not like a tab that opens.
+    gift->Item()->setOpacity(usable ? 1.0 : UnusableTabOpacity);
 }
 
 void UserProfileView::PressBlock()
@@ -193,6 +201,11 @@ bool UserProfileView::IsTabPresent(ProfileTab tab) const
 bool UserProfileView::IsTabUsable(ProfileTab tab) const
 {
     return Tab(tab)->IsInteractable();
+}
+
+bool UserProfileView::IsTabFaded(ProfileTab tab) const
+{
+    return Tab(tab)->Item()->opacity() < 1.0;
 }
 
 std::string UserProfileView::FriendButtonText() const

@@ -40,6 +40,7 @@ public:
     void PressClose();
     bool IsTabPresent(ProfileTab tab) const;
     bool IsTabUsable(ProfileTab tab) const;
+    bool IsTabFaded(ProfileTab tab) const;
     std::string FriendButtonText() const;
     bool IsFriendButtonUsable() const;
     bool IsBlockButtonPresent() const;
@@ -60,6 +61,9 @@ private:
     Engine::UiButton* Tab(ProfileTab tab) const;
     void SelectTab(ProfileTab tab);
     void UpdateGiftTab();
+    void SetGiftTabUsable(bool usable);
+
+    static constexpr double UnusableTabOpacity = 0.45;
 
     Handle<IUserProfileListener> _listener;
     std::array<Engine::UiButton*, 5> _tabs{};

@@ -27,6 +27,34 @@ protected:
 
 } // namespace
 
+TEST_F(UserProfileViewTest, TheGiftTabLooksUnusableWhereverNoGiftCanBeSent)
+{
+    struct Case
+    {
+        const char* Where;
+        ProfileViewData Data;
+        bool Usable;
+    };
+    for (const auto& c :
+         {Case{"own profile in the lobby", {.UserName = "Guest 9528", .IsMe = true}, false},
+          Case{"another player seated at the table",
+               {.UserName = "Ali Veli", .IsFbUser = true, .AmIInTable = true},
+               true},
+          Case{"a spectator of the table", {.UserName = "Ali Veli", .IsSpectator = true, .AmIInTable = true}, false}}) {
+        _view->Fill(c.Data);
+        EXPECT_EQ(_view->IsTabUsable(ProfileTab::SendGift), c.Usable) << c.Where;
+        EXPECT_EQ(_view->IsTabFaded(ProfileTab::SendGift), !c.Usable) << c.Where;
+        EXPECT_FALSE(_view->IsTabFaded(ProfileTab::Statics)) << c.Where;
+    }
+    // Blocking a seated player takes the tab away at once, and unblocking gives it back.
+    _view->Fill({.UserName = "Ali Veli", .IsFbUser = true, .AmIInTable = true});
+    _view->PressBlock();
+    EXPECT_TRUE(_view->IsTabFaded(ProfileTab::SendGift));
+    _view->PressBlock();
+    EXPECT_FALSE(_view->IsTabFaded(ProfileTab::SendGift));
+    EXPECT_TRUE(_view->IsTabUsable(ProfileTab::SendGift));
+}
+
 TEST_F(UserProfileViewTest, TheLevelSectionSaysWhatItsChipPrizeIsFor)
 {
     _view->Fill({.UserName = "Guest 9528", .IsMe = true});
