@@ -12,6 +12,7 @@
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/State/AccountStore.h"
 #include "sandbox/State/Levels.h"
+#include "sandbox/State/Weeks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -566,7 +567,11 @@ void Connection::ClaimFinalPrize()
         return;
     }
     const std::int64_t chips = run.FinalChips;
-    _server.Accounts().Update(_uid, [chips](Account& account) { account.Chips += chips; });
+    const std::int64_t now = _server.Clock().UtcNow().ToUnixMilliseconds();
+    _server.Accounts().Update(_uid, [chips, now](Account& account) {
+        account.Chips += chips;
+        AddToWeek(account, now, {.RacesWon = 1});
+    });
     run.Status = Won;
     SendChips();
     SendRaceState(MessageId::VedozoFinalPrize);

@@ -4,6 +4,7 @@
 #include "sandbox/GameServer/Play/LevelJson.h"
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/State/AccountStore.h"
+#include "sandbox/State/Weeks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,7 +19,6 @@ constexpr int GiftUnknown = 2;
 constexpr int GiftUnknownReceiver = 3;
 constexpr int GiftChipsShort = 4;
 constexpr std::size_t LeaderboardSize = 25;
-constexpr std::int64_t MillisecondsPerWeek = 7LL * 24 * 60 * 60 * 1000;
 /// The risky mode's stakes: what a table costs and the balance it admits.
 constexpr std::int64_t VuredStakes[] = {500, 5'000, 50'000};
 constexpr int VuredPeriod = 1;
@@ -216,23 +216,37 @@ void Connection::SendLeaderboard(int command)
 
 void Connection::SendWeekly(int command)
 {
-    std::vector<Account> accounts = _server.Accounts().All();
-    const auto list = [&](auto score) {
-        std::ranges::sort(accounts, std::greater<>(), score);
+    // This week's lists while it runs, or the last week's as they stood when it ended; only those who scored appear.
+    const std::int64_t thisWeek = WeekOf(_server.Clock().UtcNow().ToUnixMilliseconds());
+    const std::int64_t week = command == MessageId::WeeklyLeaderboard ? thisWeek : thisWeek - 1;
+    std::vector<std::pair<Account, WeekTally>> players;
+    for (Account& account : _server.Accounts().All()) {
+        const WeekTally tally = TallyOf(account, week);
+        players.emplace_back(std::move(account), tally);
+    }
+    const auto list = [&](std::int64_t WeekTally::* score) {
+        // Equal scores rank the earlier account first.
+        std::ranges::sort(players, [score](const auto& left, const auto& right) {
+            return std::pair(-(left.second.*score), left.first.Uid) <
+                   std::pair(-(right.second.*score), right.first.Uid);
+        });
         Json entries = Json::array();
-        for (std::size_t index = 0; index < accounts.size() && index < LeaderboardSize; ++index)
-            entries.push_back(Json{{"uid", accounts[index].Uid},
-                                   {"name", accounts[index].Name},
-                                   {"score", std::invoke(score, accounts[index])},
-                                   {"rank", static_cast<int>(index) + 1}});
+        for (const auto& [account, tally] : players) {
+            if (tally.*score <= 0 || entries.size() >= LeaderboardSize)
+                break;
+            entries.push_back(Json{{"uid", account.Uid},
+                                   {"name", account.Name},
+                                   {"score", tally.*score},
+                                   {"rank", static_cast<int>(entries.size()) + 1}});
+        }
         return entries;
     };
-    const std::int64_t now = _server.Clock().UtcNow().ToUnixMilliseconds();
-    const std::int64_t weekEnd = (now / MillisecondsPerWeek + 1) * MillisecondsPerWeek;
     Json reply = Wire::Message(command);
-    reply["until"] = command == MessageId::WeeklyLeaderboard ? weekEnd : weekEnd - MillisecondsPerWeek;
-    reply["leaderboards"] =
-        Json{{"ARN", Json::array()}, {"CHIP", list(&Account::Chips)}, {"SAFE", list(&Account::WinCount)}};
+    // Either set of lists stands until this week ends: then this week's become the last week's.
+    reply["until"] = WeekEndOf(thisWeek);
+    reply["leaderboards"] = Json{{"ARN", list(&WeekTally::RacesWon)},
+                                 {"CHIP", list(&WeekTally::ChipsWon)},
+                                 {"SAFE", list(&WeekTally::SafesWon)}};
     Send(reply);
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/GameServer/Connection.h"
 #include "sandbox/GameServer/Play/LevelJson.h"
 #include "sandbox/State/AccountStore.h"
+#include "sandbox/State/Weeks.h"
 
 #include "Runtime/IClock.h"
 
@@ -38,6 +39,8 @@ void Human::RecordHand(std::int64_t experience, const HandOutcome& outcome)
         account.WinCount += outcome.Won ? 1 : 0;
         account.PairFinishes += outcome.InPairs ? 1 : 0;
         account.WildFinishes += outcome.WithWild ? 1 : 0;
+        if (outcome.ChipsWon > 0 || outcome.WonSafe)
+            AddToWeek(account, now, {.ChipsWon = outcome.ChipsWon, .SafesWon = outcome.WonSafe ? 1 : 0});
         after = ProgressOf(account.TotalExperience);
         if (after.Level > before.Level)
             account.Chips += after.ChipPrize;

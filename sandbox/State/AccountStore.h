@@ -31,6 +31,20 @@ struct WheelSpin
     bool operator==(const WheelSpin&) const = default;
 };
 
+/// What one player's play added up to in one week of the weekly lists (see `Weeks.h`).
+struct WeekTally
+{
+    std::int64_t Week = 0;
+    /// What the hands won brought in above the player's own stake.
+    std::int64_t ChipsWon = 0;
+    /// Hands that won the table's safe.
+    std::int64_t SafesWon = 0;
+    /// Races climbed to the top.
+    std::int64_t RacesWon = 0;
+
+    bool operator==(const WeekTally&) const = default;
+};
+
 /// What the sandbox keeps of one player. Both servers read and write the same record, so one balance serves both.
 struct Account
 {
@@ -88,6 +102,9 @@ struct Account
     std::int64_t WildFinishes = 0;
     /// Achievements completed, by id, with the time of completion in Unix milliseconds.
     std::map<int, std::int64_t> Achievements;
+    /// The week last played in and the one before it, which the weekly lists rank.
+    WeekTally ThisWeek;
+    WeekTally LastWeek;
 
     bool operator==(const Account&) const = default;
 };

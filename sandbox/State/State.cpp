@@ -71,6 +71,12 @@ std::vector<std::int64_t> UidsOf(const JsonValue& json, std::string_view name)
     return uids;
 }
 
+JsonValue TallyJson(const WeekTally& tally)
+{
+    return JsonValue::Members{
+        {"week", tally.Week}, {"chipsWon", tally.ChipsWon}, {"safesWon", tally.SafesWon}, {"racesWon", tally.RacesWon}};
+}
+
 JsonValue ToJson(const Account& account)
 {
     JsonValue::Array achievements;
@@ -122,6 +128,8 @@ JsonValue ToJson(const Account& account)
         {"pairFinishes", account.PairFinishes},
         {"wildFinishes", account.WildFinishes},
         {"achievements", std::move(achievements)},
+        {"thisWeek", TallyJson(account.ThisWeek)},
+        {"lastWeek", TallyJson(account.LastWeek)},
     };
 }
 
@@ -193,6 +201,12 @@ Account AccountFrom(const JsonValue& json)
     if (const auto* achievements = json.Find("achievements"))
         for (const auto& achievement : achievements->AsArray())
             account.Achievements[static_cast<int>(Integer(achievement, "id"))] = Integer(achievement, "date");
+    for (auto [name, tally] : {std::pair{"thisWeek", &account.ThisWeek}, std::pair{"lastWeek", &account.LastWeek}})
+        if (const auto* week = json.Find(name))
+            *tally = WeekTally{.Week = Integer(*week, "week"),
+                               .ChipsWon = Integer(*week, "chipsWon"),
+                               .SafesWon = Integer(*week, "safesWon"),
+                               .RacesWon = Integer(*week, "racesWon")};
     return account;
 }
 

@@ -10,6 +10,7 @@
 #include "sandbox/GameServer/Play/Table.h"
 #include "sandbox/GameServer/ServerControl.h"
 #include "sandbox/GameServer/Wire.h"
+#include "sandbox/State/Weeks.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
@@ -52,9 +53,13 @@ std::vector<QString> LeaderboardCells(const QQuickItem* popup, const char* key)
 
 } // namespace
 
-TEST_F(JourneyTest, TheWeeklyListsShowTheNewPlayerAmongTheChipWinnersWithHisPictureFromTheServer)
+TEST_F(JourneyTest, TheWeeklyListsShowANewPlayerWhoWonChipsAmongTheChipWinnersWithHisPictureFromTheServer)
 {
     SignInAsNewGuest();
+    // What a first hand won would have counted this week.
+    ASSERT_TRUE(Accounts().Update(PlayerUid(), [&](Sandbox::Account& account) {
+        Sandbox::AddToWeek(account, Accounts().Clock().UtcNow().ToUnixMilliseconds(), {.ChipsWon = 2'500});
+    }));
     Tap("top25Button");
     ASSERT_TRUE(WaitUntil([&] { return !OwnRow(Shown("current2")).isEmpty(); }))
         << "the player's own row never showed in the chip list" << Keep("weekly");

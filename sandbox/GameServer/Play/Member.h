@@ -15,6 +15,10 @@ struct HandOutcome
     bool InPairs = false;
     /// The last tile of the win was the wild tile.
     bool WithWild = false;
+    /// What the hand brought in above the member's own stake; 0 for a hand not won.
+    std::int64_t ChipsWon = 0;
+    /// The win took the table's safe.
+    bool WonSafe = false;
 };
 
 /// Someone at a table, seated or watching: a signed-in user or a bot. The table pays and charges members and sends

@@ -366,7 +366,11 @@ void Table::EndHand(std::optional<int> winner, int lastThrown, const std::vector
         const std::int64_t experience =
             won ? WinnerExperience * (_hand->IsGoingDouble(seat) ? 2 : 1) : PlayerExperience;
         member->RecordHand(experience,
-                           {.Won = won, .InPairs = won && _hand->IsGoingDouble(seat), .WithWild = won && withWild});
+                           {.Won = won,
+                            .InPairs = won && _hand->IsGoingDouble(seat),
+                            .WithWild = won && withWild,
+                            .ChipsWon = won ? std::max<std::int64_t>(0, gamePot + safeWon - _settings.Stake) : 0,
+                            .WonSafe = won && safeWon > 0});
         users.push_back(Json{{"userPos", seat},
                              {"userChips", member->Chips()},
                              {"experience", LevelJson(ProgressOf(member->TotalExperience()))}});
@@ -422,7 +426,9 @@ void Table::SettleVured(std::optional<int> winner, int lastThrown, const std::ve
         if (!member)
             continue;
         member->AddChips(change[static_cast<std::size_t>(seat)]);
-        member->RecordHand(winner == seat ? WinnerExperience : PlayerExperience, {.Won = winner == seat});
+        member->RecordHand(
+            winner == seat ? WinnerExperience : PlayerExperience,
+            {.Won = winner == seat, .ChipsWon = std::max<std::int64_t>(0, change[static_cast<std::size_t>(seat)])});
         results.push_back(Json{
             {"name", member->Name()}, {"chipChange", change[static_cast<std::size_t>(seat)]}, {"uid", member->Uid()}});
         players.push_back(

@@ -1,5 +1,8 @@
 #include "PlayerBot.h"
 #include "ServerFixture.h"
+#include "sandbox/State/Weeks.h"
+
+#include <array>
 
 using namespace Sandbox;
 
@@ -85,6 +88,45 @@ TEST_F(SocialTest, ProfilesAndLeaderboards)
     EXPECT_GT(weekly["until"], _clock->UtcNow().ToUnixMilliseconds());
     for (const char* list : {"ARN", "CHIP", "SAFE"})
         EXPECT_TRUE(weekly["leaderboards"][list].is_array());
+}
+
+TEST_F(SocialTest, TheWeeklyListsRankWhatEachWeekBroughtInAndStandUntilTheWeekEnds)
+{
+    const std::int64_t now = _clock->UtcNow().ToUnixMilliseconds();
+    const std::int64_t week = WeekOf(now);
+    _accounts.Update(Guest, [&](Account& account) {
+        account.Chips = 90'000;
+        account.ThisWeek = {.Week = week, .ChipsWon = 1'200};
+        account.LastWeek = {.Week = week - 1, .ChipsWon = 700, .SafesWon = 2};
+    });
+    _accounts.Update(Other,
+                     [&](Account& account) { account.ThisWeek = {.Week = week, .ChipsWon = 4'000, .RacesWon = 1}; });
+    const auto client = SignIn(Guest);
+    const auto lists = [&](int command) {
+        client->Say(Json{{"command", command}, {"type", {"ARN", "CHIP", "SAFE"}}});
+        const Json reply = Take(*client, command);
+        EXPECT_EQ(reply["until"], WeekEndOf(week)) << command;
+        const auto ranks = [&](const char* list) {
+            std::vector<std::pair<std::int64_t, std::int64_t>> uidsAndScores;
+            for (std::size_t index = 0; index < reply["leaderboards"][list].size(); ++index) {
+                const Json& entry = reply["leaderboards"][list][index];
+                EXPECT_EQ(entry["rank"], static_cast<int>(index) + 1);
+                uidsAndScores.emplace_back(entry["uid"], entry["score"]);
+            }
+            return uidsAndScores;
+        };
+        return std::array{ranks("ARN"), ranks("CHIP"), ranks("SAFE")};
+    };
+    using Ranks = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    // Chips won, not balances; nobody who scored nothing.
+    const auto thisWeek = lists(MessageId::WeeklyLeaderboard);
+    EXPECT_EQ(thisWeek[0], (Ranks{{Other, 1}}));
+    EXPECT_EQ(thisWeek[1], (Ranks{{Other, 4'000}, {Guest, 1'200}}));
+    EXPECT_EQ(thisWeek[2], Ranks{});
+    const auto lastWeek = lists(MessageId::PreviousWeekLeaderboard);
+    EXPECT_EQ(lastWeek[0], Ranks{});
+    EXPECT_EQ(lastWeek[1], (Ranks{{Guest, 700}}));
+    EXPECT_EQ(lastWeek[2], (Ranks{{Guest, 2}}));
 }
 
 TEST_F(SocialTest, TheChestPaysWhenItsPhaseIsOver)

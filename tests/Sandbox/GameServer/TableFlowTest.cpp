@@ -1,5 +1,6 @@
 #include "PlayerBot.h"
 #include "ServerFixture.h"
+#include "sandbox/State/Weeks.h"
 
 using namespace Sandbox;
 
@@ -414,4 +415,16 @@ TEST_F(TableFlowTest, ABotAtTheTableHasAProfileThatReadsLikeAPlayersAndStaysTheS
     EXPECT_EQ(profileOf(member.Uid())["gameCount"], games) << "the same bot, the same history";
 
     EXPECT_NE(Wire::Int(profileOf(-9'999), "resultCode", 0), 0) << "a uid that no account or bot holds";
+}
+
+TEST_F(TableFlowTest, WhatAHandWonCountsTowardsTheWeeklyLists)
+{
+    Human human(Guest, "Guest", _accounts, {}, *_clock);
+    human.RecordHand(1, {.Won = true, .ChipsWon = 1'500});
+    human.RecordHand(1, {});
+    human.RecordHand(1, {.Won = true, .WithWild = true, .ChipsWon = 9'000, .WonSafe = true});
+    const WeekTally week = _accounts.Find(Guest)->ThisWeek;
+    EXPECT_EQ(week.Week, WeekOf(_clock->UtcNow().ToUnixMilliseconds()));
+    EXPECT_EQ(week.ChipsWon, 10'500);
+    EXPECT_EQ(week.SafesWon, 1);
 }

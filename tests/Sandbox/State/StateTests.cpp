@@ -123,6 +123,8 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
             account.PairFinishes = 4;
             account.WildFinishes = 2;
             account.Achievements = {{3, 1'700'000'000'123}};
+            account.ThisWeek = {.Week = 2'900, .ChipsWon = 1'800, .SafesWon = 1, .RacesWon = 2};
+            account.LastWeek = {.Week = 2'899, .ChipsWon = 600};
         });
         session = state.IssueSession(uid);
         state.Save(Account{.Uid = 5'000, .Name = "Kept", .Chips = 7});
@@ -140,6 +142,8 @@ TEST(SandboxState, AccountsSurviveARestartAndSessionsDoNot)
     EXPECT_EQ(account->PairFinishes, 4);
     EXPECT_EQ(account->WildFinishes, 2);
     EXPECT_EQ(account->Achievements, (std::map<int, std::int64_t>{{3, 1'700'000'000'123}}));
+    EXPECT_EQ(account->ThisWeek, (WeekTally{.Week = 2'900, .ChipsWon = 1'800, .SafesWon = 1, .RacesWon = 2}));
+    EXPECT_EQ(account->LastWeek, (WeekTally{.Week = 2'899, .ChipsWon = 600}));
     EXPECT_FALSE(state.SignIn(AccountKind::Guest, "d").IsNew);
     EXPECT_EQ(state.Find(5'000)->Chips, 7);
     // A store replays an unfinished purchase after a restart; it is not credited twice.
