@@ -103,6 +103,7 @@ TEST_F(StoreViewTest, TheOfferWallButtonAlwaysGetsTheWallAndTheOthersTheRealProd
         EXPECT_FALSE(Chips()[i]->Item()->isVisible()) << i;
     EXPECT_EQ(Chips()[wallButton]->Product()->Id, ProductsData::ChipOfferWallProductId);
     EXPECT_EQ(Text(*Chips()[wallButton], "priceText").toStdString(), Util::Localized("store_tapjoy_product_button"));
+    EXPECT_EQ(Chips()[wallButton]->Item()->opacity(), 1.0) << "its wall is open";
     EXPECT_TRUE(Shown(*Chips()[0], "vipBand"));
     EXPECT_EQ(Text(*Chips()[0], "vipText").toStdString(), Util::ChipFormat(1'500)) << "the band shows the bare points";
     EXPECT_FALSE(Shown(*Chips()[1], "vipBand")) << "no VIP points, no band";
@@ -124,6 +125,8 @@ TEST_F(StoreViewTest, TheOfferWallButtonAlwaysGetsTheWallAndTheOthersTheRealProd
     EXPECT_EQ(Chips()[wallButton]->Product()->Id, ProductsData::ChipOfferWallProductId);
     EXPECT_EQ(Chips()[wallButton - 1]->Product()->Id, "many" + std::to_string(wallButton - 1));
     EXPECT_FALSE(Chips()[wallButton]->Button()->IsInteractable()) << "its wall is not open";
+    EXPECT_LT(Chips()[wallButton]->Item()->opacity(), 1.0) << "a closed wall's tile looks like one that takes no press";
+    EXPECT_EQ(Chips()[0]->Item()->opacity(), 1.0);
 }
 
 TEST_F(StoreViewTest, ACampaignTabShowsTheVipHintAndTheHintPointsAtTheProductLetGoOnce)
