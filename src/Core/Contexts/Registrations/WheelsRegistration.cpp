@@ -9,6 +9,7 @@
 #include "Core/Service/Store/PurchaseFlowEvent.h"
 #include "Core/Service/Timing/ITimingManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Vip/IVipService.h"
 #include "Core/Utils/Events/IEventExecutor.h"
 #include "Runtime/Handle.h"
 
@@ -29,6 +30,7 @@ void RegisterWheels(const std::shared_ptr<Locator>& common)
         .Tracking = common->Get<ITrackService>(),
         .RewardedAds = common->Get<IRewardedAdService>(),
         .Timing = common->Get<ITimingManager>(),
+        .Vip = common->Get<IVipService>(),
         .MakeInAppPurchase = [services = Handle<Locator>(common)]() -> std::shared_ptr<PurchaseFlowEvent> {
             const auto locator = services.Lock();
             return locator ? New<PurchaseFlowEvent>(CommonContextInitializer::StoreServicesOf(locator),

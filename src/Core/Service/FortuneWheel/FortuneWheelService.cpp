@@ -12,6 +12,7 @@
 #include "Core/Service/FortuneWheel/FortuneWheelUserEvent.h"
 #include "Core/Service/Timing/ITimingManager.h"
 #include "Core/Service/Tracking/ITrackService.h"
+#include "Core/Service/Vip/IVipService.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Runtime/Format.h"
 #include "Runtime/Handle.h"
@@ -263,6 +264,11 @@ Task<TaskResult<ClaimableWheel>> FortuneWheelService::PurchaseWheel(WheelType wh
                 Logger::Info("IFortuneWheelService.OnPurchaseSucceeded");
                 RefreshAfterPurchase(false).Forget();
                 TrackInAppPurchase(result.LastPurchaseTransactionId);
+                // The server has added the spin's VIP points: they fly into the top bar's progress, as a purchase
+                // in the store does.
+                const auto& bought = _services.Products->SelectedProductItem();
+                if (_services.Vip && bought && bought->VipPoint > 0)
+                    _services.Vip->AddVipPoint(bought->VipPoint, "purchase");
             });
         purchase->OnFailed.AddForEventLifetime(this, [this](const ErrorPtr& error) {
             const ErrorType type = error ? error->Type() : ErrorType::Default;

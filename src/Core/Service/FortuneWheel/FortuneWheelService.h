@@ -23,6 +23,7 @@ class IEventExecutor;
 class ITrackService;
 class IRewardedAdService;
 class ITimingManager;
+class IVipService;
 enum class RewardedVideoType : std::int32_t;
 enum class RewardedVideoResult : std::int32_t;
 
@@ -45,6 +46,8 @@ public:
         std::shared_ptr<ITrackService> Tracking;
         std::shared_ptr<IRewardedAdService> RewardedAds;
         std::shared_ptr<ITimingManager> Timing;
+        /// Takes the VIP points of a spin bought in the store.
+        std::shared_ptr<IVipService> Vip;
         /// The store's purchase of the selected product; none where the store cannot sell.
         std::function<std::shared_ptr<PurchaseFlowEvent>()> MakeInAppPurchase;
         /// Whole seconds, from 1 to `MaxRefreshSpread`.

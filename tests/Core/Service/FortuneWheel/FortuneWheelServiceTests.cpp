@@ -1,4 +1,7 @@
+#include "Core/Fakes/PurchaseFakes.h"
+#include "Core/Fakes/RecordedVip.h"
 #include "Core/Fakes/ScriptedRewardedAds.h"
+#include "Core/Model/Store/ProductsData.h"
 #include "Core/Service/FortuneWheel/FortuneWheelService.h"
 #include "Core/Service/Login/SignInFakes.h"
 #include "Core/Service/Timing/ITimingManager.h"
@@ -179,6 +182,48 @@ TEST_F(FortuneWheelServiceTest, ATicketSpinIsLookedForInThreeRefreshesAtMost)
     ASSERT_TRUE(lost.IsCompleted());
     EXPECT_EQ(lost.Result().Error->ErrorMessage(), "user data refresh failed");
     EXPECT_EQ(PendingPath(), "none");
+}
+
+TEST_F(FortuneWheelServiceTest, ASpinBoughtInTheStoreBringsItsVipPointsOnceTheStoreHasCharged)
+{
+    ProductItem product;
+    product.Id = "wheel_a";
+    product.Interval = "1";
+    product.VipPoint = 20;
+    const auto products = New<ProductsData>();
+    products->WheelProducts = std::vector{product};
+    const auto flows = New<UnrunFlows>();
+    flows->Products = products;
+    const auto executor = New<HeldExecutor>();
+    const auto vip = New<RecordedVip>();
+    const auto wheels = New<FortuneWheelService>(FortuneWheelService::Services{
+        .Web = _web,
+        .Products = products,
+        .Executor = executor,
+        .Timing = _timing,
+        .Vip = vip,
+        .MakeInAppPurchase = [flows] { return flows->Create(PurchaseLocation::FortuneWheel); },
+        .RefreshSpread = [] { return 7; }});
+    wheels->GetFreshUserData();
+    _web->Answer(UserState("c1"));
+    _web->Answer(Catalogue);
+
+    for (const bool charged : {false, true}) {
+        const auto bought = wheels->PurchaseWheel(WheelType::Super, 10, PriceType::InApp);
+        const auto flow = As<PurchaseFlowEvent>(executor->Queued.back());
+        ASSERT_NE(flow, nullptr);
+        if (!charged) {
+            flow->OnFailed.Raise(std::make_shared<Error>(ErrorType::PurchaseCancelled));
+            EXPECT_TRUE(vip->Added.empty());
+            continue;
+        }
+        flow->OnPurchaseFlowSucceeded.Raise({.LastPurchaseTransactionId = "GPA.1"});
+        _web->Answer(UserState("c1", 0, R"(,"unclaimed_wheels":[{"id":5}])"));
+        Step();
+        ASSERT_TRUE(bought.IsCompleted());
+        EXPECT_EQ(bought.Result().SuccessValue.Id, 5);
+    }
+    EXPECT_EQ(vip->Added, std::vector<std::string>{"20 purchase"});
 }
 
 TEST_F(FortuneWheelServiceTest, TheAnswerOfAKilledRefreshChangesNothing)

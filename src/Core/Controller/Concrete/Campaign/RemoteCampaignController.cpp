@@ -15,6 +15,7 @@
 #include "Core/Service/Tracking/ILocalTrackingService.h"
 #include "Core/Service/Tracking/ITrackService.h"
 #include "Core/Service/Tracking/LocalTrackingService.h"
+#include "Core/Service/Vip/IVipService.h"
 #include "Core/ServiceLocating/IServiceLocator.h"
 #include "Core/Utils/Events/EventExecutor.h"
 #include "Core/Utils/Util.h"
@@ -32,7 +33,8 @@ RemoteCampaignController::RemoteCampaignController(const std::shared_ptr<Service
     Campaigns(serviceLocator->Get<ICampaignService>()), User(serviceLocator->Get<UserModel>()), _location(location),
     _products(serviceLocator->Get<ProductsData>()), _purchaseFlows(serviceLocator->Get<IPurchaseFlowFactory>()),
     _executor(serviceLocator->Get<IEventExecutor>()), _loading(serviceLocator->Get<ILoadingController>()),
-    _tracking(serviceLocator->Get<ITrackService>()), _localTracking(serviceLocator->Get<ILocalTrackingService>())
+    _tracking(serviceLocator->Get<ITrackService>()), _localTracking(serviceLocator->Get<ILocalTrackingService>()),
+    _vip(serviceLocator->Get<IVipService>())
 {}
 
 bool RemoteCampaignController::CanShow()
@@ -106,6 +108,10 @@ void RemoteCampaignController::OnPurchaseSucceeded(const PurchaseFlowEvent::Purc
     const std::int64_t amount = selected ? selected->AmountAsLong() : 0;
     if (TracksPurchaseFirst())
         TrackPurchase(amount, result.LastPurchaseTransactionId);
+    // The server has added the product's VIP points: they fly into the top bar's progress before the chips come, as
+    // a purchase in the store does.
+    if (_vip && selected && selected->VipPoint > 0)
+        _vip->AddVipPoint(selected->VipPoint, "purchase");
     if (CurrencyAnimationService)
         SetPostCloseTask(CurrencyAnimationService->PlayCurrencyAnimation(Currency::Chip, amount));
     Hide().Forget();

@@ -22,6 +22,7 @@ class IEventExecutor;
 class ILocalTrackingService;
 class IPurchaseFlowFactory;
 class ITrackService;
+class IVipService;
 
 /// The base of the popups that sell chips of a campaign's package: a press on a product runs the store's purchase
 /// flow for it; once the flow has succeeded the popup closes behind the bought chips' fly-in, and a failed flow
@@ -72,6 +73,7 @@ private:
     std::shared_ptr<ILoadingController> _loading;
     std::shared_ptr<ITrackService> _tracking;
     std::shared_ptr<ILocalTrackingService> _localTracking;
+    std::shared_ptr<IVipService> _vip;
     /// The price text of the product being bought, from the press to the success.
     std::string _priceText;
     std::shared_ptr<PurchaseFlowEvent> _purchase;

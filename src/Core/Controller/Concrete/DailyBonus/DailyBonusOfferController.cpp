@@ -35,7 +35,7 @@ DailyBonusOfferController::DailyBonusOfferController(const std::shared_ptr<Servi
     _loading(serviceLocator->Get<ILoadingController>()), _executor(serviceLocator->Get<IEventExecutor>()),
     _purchaseFlows(serviceLocator->Get<IPurchaseFlowFactory>()), _popups(serviceLocator->Get<IBasicPopupManager>()),
     _dailyBonus(serviceLocator->Get<IDailyBonusService>()), _prefs(serviceLocator->Get<IPrefs>()),
-    _user(serviceLocator->Get<UserModel>())
+    _user(serviceLocator->Get<UserModel>()), _vip(serviceLocator->Get<IVipService>())
 {
     ViewName = Core::ViewName::DailyBonusOffer;
     if (const auto remote = As<RemoteCampaignBase>(_campaign);
@@ -117,9 +117,14 @@ void DailyBonusOfferController::OnPurchaseButtonPressed()
         _loading->Show();
     _products->SetSelectedProduct(_product->Id);
     const std::int64_t amount = _product->AmountAsLong();
+    const std::int64_t vipPoints = _product->VipPoint;
     purchase->OnPurchaseFlowSucceeded.AddForEventLifetime(
-        this, [this, amount](const PurchaseFlowEvent::PurchaseFlowResult&) {
+        this, [this, amount, vipPoints](const PurchaseFlowEvent::PurchaseFlowResult&) {
             const auto pin = Self(this);
+            // The server has added the product's VIP points: they fly into the top bar's progress before the chips
+            // come, as a purchase in the store does.
+            if (_vip && vipPoints > 0)
+                _vip->AddVipPoint(vipPoints, "purchase");
             if (CurrencyAnimationService)
                 SetPostCloseTask(CurrencyAnimationService->PlayCurrencyAnimation(Currency::Chip, amount));
             if (_loading)

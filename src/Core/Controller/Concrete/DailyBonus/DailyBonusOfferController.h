@@ -21,6 +21,7 @@ class ILoadingController;
 class IPrefs;
 class IPurchaseFlowFactory;
 class IUserFeatureService;
+class IVipService;
 class ProductsData;
 class UserModel;
 
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<IDailyBonusService> _dailyBonus;
     std::shared_ptr<IPrefs> _prefs;
     std::shared_ptr<UserModel> _user;
+    std::shared_ptr<IVipService> _vip;
     std::optional<ProductItem> _product;
     DailyBonusExtraChipOffer _offer;
 };

@@ -8,6 +8,7 @@
 #include "Core/Fakes/PurchaseFakes.h"
 #include "Core/Fakes/RecordedFlyIns.h"
 #include "Core/Fakes/RecordedTracks.h"
+#include "Core/Fakes/RecordedVip.h"
 #include "Core/Fakes/ScriptedWebService.h"
 #include "Core/Fakes/ShellTest.h"
 #include "Core/Model/Campaign/ChipOfferCampaign.h"
@@ -116,6 +117,7 @@ protected:
     {
         User->UserId = "42";
         Products->Chips = {Chips("c1", 100'000), Chips("c2", 250'000), Chips("c3", 500'000)};
+        Products->Chips[1].VipPoint = 50;
         Flows->Products = Products;
         MasterBound->Add<UserModel>(User);
         MasterBound->Add<ProductsData>(Products);
@@ -127,6 +129,7 @@ protected:
         MasterBound->Add<ICampaignService>(Campaigns);
         MasterBound->Add<IBasicPopupManager>(Popups);
         MasterBound->Add<IWebService>(Web);
+        MasterBound->Add<IVipService>(Vip);
         for (const ViewName name : {ViewName::AutoCampaign, ViewName::ChipOffer, ViewName::SubPackageCampaign})
             Views->Makers[name] = [] { return New<FakeOfferView>(); };
         Views->Makers[ViewName::JustForYouCampaign] = [] { return New<FakeGiftView>(); };
@@ -172,6 +175,7 @@ protected:
     std::shared_ptr<ChipOfferStatus> Campaigns = New<ChipOfferStatus>();
     std::shared_ptr<KeptPopups> Popups = New<KeptPopups>();
     std::shared_ptr<ScriptedWebService> Web = New<ScriptedWebService>();
+    std::shared_ptr<RecordedVip> Vip = New<RecordedVip>();
 };
 
 } // namespace CampaignOfferFixture

@@ -20,6 +20,7 @@ TEST_F(CampaignOfferTest, AFailedPurchaseLeavesThePopupOpenForAnotherTryAndASucc
     for (const auto& test : cases) {
         SCOPED_TRACE(EnumName(test.Id));
         FlyIns->Played.clear();
+        Vip->Added.clear();
         Flows->Locations.clear();
         Tracks->Lines.clear();
         Campaigns->Statuses.clear();
@@ -37,6 +38,7 @@ TEST_F(CampaignOfferTest, AFailedPurchaseLeavesThePopupOpenForAnotherTryAndASucc
         EXPECT_FALSE(Loading->IsActive());
         EXPECT_TRUE(popup->IsActive()) << "the player may try again or close it";
         EXPECT_THAT(FlyIns->Played, IsEmpty());
+        EXPECT_THAT(Vip->Added, IsEmpty());
 
         view->Listening()->OnPurchaseButtonPressed(Products->Chips[1]);
         // The flow reports success once the store has charged and the server has verified, whatever its refreshes
@@ -46,6 +48,8 @@ TEST_F(CampaignOfferTest, AFailedPurchaseLeavesThePopupOpenForAnotherTryAndASucc
         EXPECT_FALSE(popup->IsActive());
         EXPECT_FALSE(Loading->IsActive());
         EXPECT_THAT(FlyIns->Played, ElementsAre(std::pair{Currency::Chip, std::int64_t{250'000}}));
+        // The VIP points the server added with the purchase reach the top bar's progress.
+        EXPECT_THAT(Vip->Added, ElementsAre("50 purchase"));
         EXPECT_FALSE(popup->PostCloseTask().IsCanceled());
         EXPECT_THAT(Flows->Locations, ElementsAre(test.Location, test.Location));
         const std::string bought = std::string("purchase  ") + test.Phylum + " offer c2 ";
