@@ -73,6 +73,9 @@ Item {
         height: parent.height
         horizontalAlignment: Text.AlignLeft
         wrapMode: Text.NoWrap
+        // A long name beside a wide score shrinks before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
         font.pixelSize: Theme.captionSize - 2
         text: row.name
     }

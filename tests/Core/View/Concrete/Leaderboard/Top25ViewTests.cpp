@@ -22,6 +22,7 @@
 #include <QAbstractItemModel>
 
 #include <filesystem>
+#include <functional>
 
 using namespace Quadrel::Core;
 using namespace Platform;
@@ -140,6 +141,30 @@ TEST_F(Top25ViewTest, TheUsersOwnRowIsMarkedAndNamesStayLiteral)
     EXPECT_TRUE(Row("current0", 1, "own").toBool());
     EXPECT_EQ(Row("current0", 1, "tier").toInt(), 3);
     EXPECT_EQ(_view->Countdown().rfind("Time left: 0", 0), 0U) << _view->Countdown();
+}
+
+TEST_F(Top25ViewTest, ANameBesideAWideScoreShrinksToFitRatherThanBeingCut)
+{
+    const auto list = std::make_shared<std::vector<Top25ItemModel>>(
+        std::vector<Top25ItemModel>{{.UserId = 7, .Name = "Mehmet Kaya", .Score = 30'000, .Rank = 1},
+                                    {.UserId = 8, .Name = "Ayşe Yılmaz", .Score = 2'500'000, .Rank = 2}});
+    _view->OpenPrevWeekTab(list, list, list, "42");
+    Step();
+    Platform::LayOutNow(*_view->Root());
+    // The name labels of the chip list's rows on screen.
+    std::vector<const QQuickItem*> names;
+    const std::function<void(const QQuickItem*)> collect = [&](const QQuickItem* item) {
+        for (const QQuickItem* child : item->childItems()) {
+            const QString text = child->property("text").toString();
+            if (child->isVisible() && (text == "Mehmet Kaya" || text == QString::fromUtf8("Ayşe Yılmaz")))
+                names.push_back(child);
+            collect(child);
+        }
+    };
+    collect(_view->PreviousWeekList(2).List());
+    ASSERT_EQ(names.size(), 2u);
+    for (const QQuickItem* name : names)
+        EXPECT_FALSE(name->property("truncated").toBool()) << name->property("text").toString().toStdString();
 }
 
 TEST_F(Top25ViewTest, TheOwnRowIsPinnedAboveOrBelowOnlyWhileItIsOutOfSightOrCutAtAnEdge)
