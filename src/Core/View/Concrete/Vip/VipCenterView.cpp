@@ -110,6 +110,19 @@ bool VipCenterView::IsSeparatorReached(std::size_t separator) const
     return mark && mark->property("reached").toBool();
 }
 
+std::string VipCenterView::CardStatus(const VipLevel& card, VipGradeType player, bool centred)
+{
+    if (card.LevelName == player)
+        return Util::Localized("vip_center_cell_now_tag");
+    if (card.LevelName < player)
+        return Util::Localized("vip_center_active_past_tag");
+    // The top grade comes without a maximum (read as 0): it has no upper end to name, so it shows where it starts.
+    if (centred && card.MaxPoint > 0 && card.MaxPoint >= card.MinPoint)
+        return Util::LocalizedFormat("vip_center_grade_points_x_tag", Util::ChipFormat(card.MinPoint, false, true),
+                                     Util::ChipFormat(card.MaxPoint, false, true));
+    return Util::LocalizedFormat("vip_center_grade_points_centered", Util::ChipFormat(card.MinPoint, false, true));
+}
+
 void VipCenterView::FillDataForIndex(std::size_t index)
 {
     if (index >= _filled || !_levels[index])
@@ -134,20 +147,8 @@ void VipCenterView::FillDataForIndex(std::size_t index)
         card->setProperty("centred", centred);
         card->setProperty("own", own);
         card->setOpacity(centred ? 1.0 : 0.5);
-        std::string status;
-        if (own)
-            status = Util::Localized("vip_center_cell_now_tag");
-        else if (cardLevel.LevelName < player)
-            status = Util::Localized("vip_center_active_past_tag");
-        else if (centred)
-            status = Util::LocalizedFormat(
-                "vip_center_grade_points_x_tag", Util::ChipFormat(cardLevel.MinPoint, false, true),
-                Util::ChipFormat(std::max(cardLevel.MinPoint, cardLevel.MaxPoint), false, true));
-        else
-            status = Util::LocalizedFormat("vip_center_grade_points_centered",
-                                           Util::ChipFormat(cardLevel.MinPoint, false, true));
         SetText(Part(card, "gradeNameText"), GradeName(j + 1, cardLevel.LevelName));
-        SetText(Part(card, "gradeStatusText"), status);
+        SetText(Part(card, "gradeStatusText"), CardStatus(cardLevel, player, centred));
     }
 }
 

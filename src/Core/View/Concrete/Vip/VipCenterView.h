@@ -48,6 +48,9 @@ public:
     bool IsSeparatorReached(std::size_t separator) const;
     /// The cards that have a grade to show; the others are hidden.
     std::size_t FilledCards() const { return _filled; }
+    /// The status line of a grade's card for a player at `player`: his own, passed, or the points that reach it, as
+    /// a range on the card in the middle.
+    static std::string CardStatus(const VipLevel& card, VipGradeType player, bool centred);
 
 protected:
     void Awake() override;

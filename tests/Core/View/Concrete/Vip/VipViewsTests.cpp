@@ -4,6 +4,8 @@
 #include "Core/View/Concrete/Vip/VipFaqView.h"
 #include "Core/View/Concrete/Vip/VipLevelUpView.h"
 #include "Core/View/Concrete/Vip/VipViews.h"
+#include "Platform/Host/Services.h"
+#include "Platform/Localization/Localization.h"
 #include "Runtime/Handle.h"
 
 using namespace Quadrel::Core;
@@ -37,6 +39,28 @@ TEST_F(VipViewsTest, AShortLadderFillsAsManyCardsAsItHasAndTheTopGradeFillsTheBa
     EXPECT_DOUBLE_EQ(view->BarValue(), 1.0);
     EXPECT_TRUE(view->IsSeparatorReached(2));
     EXPECT_EQ(view->ShownIndex(), 2) << "the player's own card is in the middle";
+}
+
+TEST_F(VipViewsTest, ACardSaysWhereItsGradeStandsAndTheMiddleOneNamesItsRangeWhenItHasAnEnd)
+{
+    const struct
+    {
+        VipLevel Card;
+        bool Centred;
+        const char* Status;
+    } cases[] = {
+        {Grade(VipGradeType::Gold, 1000, 4999), true, "You are here"},
+        {Grade(VipGradeType::Bronze, 0, 999), false, "Passed"},
+        {Grade(VipGradeType::Platinum, 5000, 19'999), true, "5,000 - 19,999 points"},
+        {Grade(VipGradeType::Platinum, 5000, 19'999), false, "From 5,000 points"},
+        {Grade(VipGradeType::BlueDiamond, 250'000, 0), true, "From 250,000 points"},
+        {Grade(VipGradeType::BlueDiamond, 250'000, 0), false, "From 250,000 points"},
+    };
+    Platform::Get<Platform::Localization>().SetCurrentLanguageCode("en");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(test.Card.LevelName)) + (test.Centred ? " centred" : ""));
+        EXPECT_EQ(VipCenterView::CardStatus(test.Card, VipGradeType::Gold, test.Centred), test.Status);
+    }
 }
 
 TEST_F(VipViewsTest, TheTopGradesPanelIsActiveForAPlayerAtTheTop)
