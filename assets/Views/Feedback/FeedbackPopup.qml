@@ -35,12 +35,13 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 40
             width: 900
-            height: 560
+            // The panel's inside begins and ends a rim and two spacings in; the buttons sit on its bottom rim.
+            height: 540
 
             Label {
                 id: title
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 24
+                y: 0
                 width: 700
                 height: 60
                 color: Theme.goldLight
@@ -50,9 +51,9 @@ Item {
             Rectangle {
                 id: emailBox
                 x: 50
-                y: 104
+                y: 72
                 width: parent.width - 100
-                height: 84
+                height: 80
                 radius: 20
                 color: email.readOnly ? Theme.ivoryShade : Theme.ivory
                 border.color: email.activeFocus ? Theme.gold : Theme.goldDark
@@ -82,9 +83,9 @@ Item {
             }
             Rectangle {
                 x: 50
-                y: 206
+                y: 168
                 width: parent.width - 100
-                height: 240
+                height: 190
                 radius: 20
                 color: Theme.ivory
                 border.color: message.activeFocus ? Theme.gold : Theme.goldDark
@@ -117,11 +118,12 @@ Item {
             Label {
                 id: refusal
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 458
+                y: 372
                 width: parent.width - 100
                 height: 64
                 color: Theme.goldLight
                 font.pixelSize: Theme.captionSize
+                verticalAlignment: Text.AlignTop
                 wrapMode: Text.WordWrap
                 visible: false
                 text: ""
@@ -129,8 +131,7 @@ Item {
         }
         Row {
             anchors.horizontalCenter: frame.horizontalCenter
-            anchors.top: frame.bottom
-            anchors.topMargin: 20
+            anchors.verticalCenter: frame.bottom
             spacing: Theme.spacing * 2
             UiButton {
                 id: cancel

@@ -3,6 +3,7 @@
 #include "Core/View/Concrete/Feedback/FeedbackPopupView.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
+#include "Platform/Quick/Text.h"
 
 #include <QColor>
 
@@ -108,6 +109,40 @@ TEST_F(FeedbackPopupViewTest, ARefusedSendSaysWhatIsMissingAndTheSameFieldsGoAga
     EXPECT_EQ(_listener->Sends, 2);
     EXPECT_EQ(_listener->Model.Message, "The rack froze");
     EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(FeedbackPopupViewTest, ATwoLineRefusalAndTheButtonsKeepToThePanel)
+{
+    _view->SetContent("");
+    _view->SetFields("ada@example", "The rack froze");
+    Click(*_view->Root()->property("sendButton").value<QQuickItem*>());
+    auto* hint = _view->Root()->property("hintText").value<QQuickItem*>();
+    ASSERT_TRUE(hint->isVisible());
+    // The longest refusal of the packaged languages, in two lines.
+    Platform::SetPlainText(*hint, "Please write a valid e-mail address, such as name@example.com.");
+    Step();
+    Save("feedback-refusal");
+    ASSERT_EQ(hint->property("lineCount").toInt(), 2);
+
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF panel = sceneRect(_view->Root()->property("contentParent").value<QQuickItem*>());
+    const double contentHeight = hint->property("contentHeight").toDouble();
+    const QRectF box = sceneRect(hint);
+    const auto alignment = hint->property("verticalAlignment").toInt();
+    const double top = alignment == Qt::AlignTop      ? box.top()
+                       : alignment == Qt::AlignBottom ? box.bottom() - contentHeight
+                                                      : box.center().y() - contentHeight / 2;
+    const double scale = panel.height() / _view->Root()->property("contentParent").value<QQuickItem*>()->height();
+    for (const char* name : {"sendButton", "cancelButton"}) {
+        SCOPED_TRACE(name);
+        const QRectF button = sceneRect(_view->Root()->property(name).value<QQuickItem*>());
+        EXPECT_LT(button.top(), panel.bottom()) << "the button sits on the panel's rim, not below it";
+        EXPECT_GT(button.bottom(), panel.bottom());
+        EXPECT_LE(top + contentHeight, button.top() - 8 * scale) << "the hint clears the buttons";
+    }
+    EXPECT_LE(top + contentHeight, panel.bottom() - 24 * scale) << "the hint clears the panel's rim";
 }
 
 } // namespace
