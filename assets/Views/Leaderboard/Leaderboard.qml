@@ -40,12 +40,13 @@ Item {
         id: stage
         height: 750
 
+        // Over the bottom right corner of the lobby screens, whose leaderboard button the pointer stands on.
         PopupFrame {
             id: frame
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 40
+            x: parent.width - width - 8
+            y: 24
             width: 900
-            height: 670
+            height: 586
 
             Label {
                 id: title
@@ -167,7 +168,7 @@ Item {
         // The pointer under the popup, towards the bar whose button opened it.
         Canvas {
             id: arrow
-            property real offset: 245
+            property real offset: 68
             x: frame.x + frame.width - offset - width / 2
             y: frame.y + frame.height - Theme.panelBorder - 1
             width: 56
@@ -193,10 +194,11 @@ Item {
         }
         UiButton {
             id: close
+            // On the corner, within the screen's edges.
             anchors.horizontalCenter: frame.right
-            anchors.horizontalCenterOffset: -20
+            anchors.horizontalCenterOffset: -48
             anchors.verticalCenter: frame.top
-            anchors.verticalCenterOffset: 20
+            anchors.verticalCenterOffset: 44
             width: 96; height: 96
             sprite: "Art/Lobby/RoundRed.svg"
             pressedSprite: "Art/Lobby/RoundRedPressed.svg"

@@ -23,10 +23,10 @@ namespace Quadrel::Core {
 class LeaderboardView final : public AnimatedPopupMonoView, public ILeaderboardView
 {
 public:
-    /// Where the pointer under the popup stands, from the popup's right edge, towards the button that opened it:
-    /// the lobby's or the main screen's.
-    static constexpr double BottomArrowLobby = 245;
-    static constexpr double BottomArrowMenu = 145;
+    /// Where the pointer under the popup stands, from the popup's right edge, over the button that opened it: in a
+    /// room and outside one the lobby screens keep that button in their bottom right corner.
+    static constexpr double BottomArrowLobby = 68;
+    static constexpr double BottomArrowMenu = 68;
 
     void SetContext(bool isInRoom) override;
     void FillView(const std::vector<LeaderboardPlayer>& players) override;

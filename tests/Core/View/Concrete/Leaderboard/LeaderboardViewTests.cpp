@@ -1,5 +1,7 @@
 #include "Core/View/Concrete/Leaderboard/LeaderboardView.h"
 #include "Core/View/Concrete/Leaderboard/SocialViews.h"
+#include "Core/View/Concrete/Lobby/LobbyView.h"
+#include "Core/View/Concrete/Lobby/LobbyViews.h"
 #include "Core/View/Concrete/PackagedViewTest.h"
 #include "Engine/Images/ImageCacheLoader.h"
 #include "Platform/Host/Services.h"
@@ -151,6 +153,55 @@ TEST_F(LeaderboardViewTest, AShorterListHidesTheCellsBeyondItAndTheSelectedSecti
     _view->SelectSection(LeaderboardType::Room);
     EXPECT_EQ(_view->Selected(), LeaderboardType::Room);
     EXPECT_EQ(_listener->Heard, (std::vector<std::string>{"Top25", "Room"}));
+}
+
+std::vector<ViewRefPair> SocialAndLobbyViews()
+{
+    std::vector<ViewRefPair> views = SocialViews();
+    for (ViewRefPair& view : LobbyViews())
+        views.push_back(std::move(view));
+    return views;
+}
+
+/// The popup over the room's table list, whose leaderboard button opened it.
+class LeaderboardOverTheRoomTest : public GeneratedViewTest
+{
+protected:
+    LeaderboardOverTheRoomTest() : GeneratedViewTest(SocialAndLobbyViews(), SortingLayer::UI)
+    {
+        _room = LoadView<LobbyView, ILobbyView>(ViewName::LobbyView, LayerName::BottomUI);
+        _view = LoadView<LeaderboardView, ILeaderboardView>(ViewName::Leaderboard, LayerName::MiddleUI);
+        Await(_room->Show());
+        Await(_view->Show());
+        Step();
+    }
+
+    static QRectF SceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    std::shared_ptr<LobbyView> _room;
+    std::shared_ptr<LeaderboardView> _view;
+};
+
+TEST_F(LeaderboardOverTheRoomTest, ThePointerStandsOnTheButtonThatOpenedThePopup)
+{
+    const QRectF button = SceneRect(_room->Root()->property("leaderboardButton").value<QQuickItem*>());
+    for (const bool inRoom : {true, false}) {
+        SCOPED_TRACE(inRoom);
+        _view->SetContext(inRoom);
+        Step();
+        Save(inRoom ? "leaderboard-over-room" : "leaderboard-over-lobby");
+        const QRectF pointer = SceneRect(_view->Root()->property("bottomArrow").value<QQuickItem*>());
+        const QRectF panel = SceneRect(_view->Root()->property("contentParent").value<QQuickItem*>());
+        EXPECT_NEAR(pointer.center().x(), button.center().x(), button.width() / 4);
+        EXPECT_LE(pointer.bottom(), button.top() + 4) << "the tip stops at the button, which stays to be pressed";
+        EXPECT_LE(panel.bottom(), button.top());
+        const QRectF close = SceneRect(_view->Root()->property("closeButton").value<QQuickItem*>());
+        EXPECT_TRUE(QRectF(0, 0, _view->Root()->width(), _view->Root()->height()).contains(close))
+            << "the close button is whole on the screen";
+    }
 }
 
 } // namespace
