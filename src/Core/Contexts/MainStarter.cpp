@@ -21,6 +21,8 @@
 #include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
 
+#include <string_view>
+
 namespace Quadrel::Core {
 
 namespace {
@@ -42,6 +44,32 @@ private:
     Handle<MainStarter> _starter;
 };
 
+/// The address of a page that no browser opened, as the player is shown it: without its fragment, and of its query
+/// only the parameters that pick the page and its language (the terms and the privacy policy are one address told
+/// apart by its type). A sign-in token or a privacy PIN may stand in the rest.
+std::string ShownAddress(std::string_view url)
+{
+    url = url.substr(0, url.find('#'));
+    const std::size_t question = url.find('?');
+    std::string shown(url.substr(0, question));
+    if (question == std::string_view::npos)
+        return shown;
+    char separator = '?';
+    std::string_view query = url.substr(question + 1);
+    while (!query.empty()) {
+        const std::size_t ampersand = query.find('&');
+        const std::string_view parameter = query.substr(0, ampersand);
+        const std::string_view name = parameter.substr(0, parameter.find('='));
+        if (name == "type" || name == "lang") {
+            shown += separator;
+            shown += parameter;
+            separator = '&';
+        }
+        query = ampersand == std::string_view::npos ? std::string_view() : query.substr(ampersand + 1);
+    }
+    return shown;
+}
+
 } // namespace
 
 MainStarter::MainStarter(SceneServices scene, std::function<void()> hideBackground) :
@@ -62,8 +90,7 @@ MainStarter::~MainStarter()
 
 void MainStarter::OnUrlNotOpened(std::string url)
 {
-    // The address is shown without its query, where a sign-in token or a privacy PIN may stand.
-    url = url.substr(0, url.find_first_of("?#"));
+    url = ShownAddress(url);
     const auto popups = _common ? _common->Get<IBasicPopupManager>() : nullptr;
     if (!popups)
         return;

@@ -171,6 +171,33 @@ TEST_F(MainStarterTest, TheUnwrittenSignInOfTheLoginScreenWaitsForTheMainScreen)
     EXPECT_EQ(notice->Message, Util::Localized("unkept_data_message"));
 }
 
+TEST_F(MainStarterTest, AnAddressThatNoBrowserOpenedIsShownWithThePageItNamesButNoSecret)
+{
+    Views->Makers[ViewName::BasicPopupView] = [] { return New<FakePopupView>(); };
+    const auto starter = Start();
+    const struct
+    {
+        std::string Opened;
+        std::string Shown;
+    } cases[] = {
+        {"http://127.0.0.1:5/legal/redirect?type=tos&lang=en", "http://127.0.0.1:5/legal/redirect?type=tos&lang=en"},
+        {"http://127.0.0.1:5/legal/redirect?type=pp&lang=tr", "http://127.0.0.1:5/legal/redirect?type=pp&lang=tr"},
+        {"https://portal.example/#/app/7/player/9/ccpa?playerPin=1234&locale=en", "https://portal.example/"},
+        {"https://web.example/login?token=secret&lang=en&pin=77", "https://web.example/login?lang=en"},
+        {"https://web.example/page?token=secret", "https://web.example/page"},
+        {"https://web.example/page", "https://web.example/page"},
+    };
+    for (const auto& c : cases) {
+        App().OnUrlNotOpened.Raise(c.Opened);
+        Settle();
+        const auto popup = Views->Last<FakePopupView>(ViewName::BasicPopupView);
+        ASSERT_TRUE(popup) << c.Opened;
+        EXPECT_EQ(popup->Message, Util::LocalizedFormat("no_browser_message", c.Shown)) << c.Opened;
+        popup->PressRight();
+        Settle();
+    }
+}
+
 TEST_F(MainStarterTest, TheCrashReporterStartsWithTheAppAndTheLogLinesBecomeItsBreadcrumbs)
 {
     const auto starter = Start();
