@@ -29,6 +29,9 @@ constexpr int CreateNotInRoom = 5;
 constexpr int CreateCostAboveMax = 6;
 constexpr Runtime::TimeSpan VuredWindow = Runtime::TimeSpan::FromDays(1);
 constexpr int SitNotAtTable = 4;
+/// The watch-and-play entries that a player has each day (UTC).
+constexpr int WatchAndPlaysADay = 3;
+constexpr std::int64_t MillisecondsADay = 86'400'000;
 constexpr int NotAtTable = 1;
 /// How long the restart notice's progress bar runs.
 constexpr Runtime::TimeSpan RestartPopup = Runtime::TimeSpan::FromSeconds(10);
@@ -74,8 +77,8 @@ void Connection::Dispatch(int command, const Json& request)
     case MessageId::GetRoomData: SendRoomTables(request); break;
     case MessageId::LeaveRoom: LeaveRoom(); break;
     case MessageId::QuickPlay:
-    case MessageId::WatchAndPlayEnter:
     case MessageId::ContinuousPlayEnter: QuickPlay(); break;
+    case MessageId::WatchAndPlayEnter: WatchAndPlay(); break;
     case MessageId::JoinGame: JoinTable(request); break;
     case MessageId::CreateTable: CreateTable(request); break;
     case MessageId::Sit: Sit(request); break;
@@ -367,7 +370,7 @@ void Connection::SendRoomCards()
                          {"type", "WATCH_AND_PLAY"},
                          {"order", 4},
                          {"minLevel", 1},
-                         {"data", Json{{"remaining", 3}}}});
+                         {"data", Json{{"remaining", WatchAndPlaysLeft()}}}});
     // Hand after hand at tables that the server picks; the entry (ContinuousPlayEnter) seats the player as quick play
     // does.
     cards.push_back(Json{{"id", 6},
@@ -454,6 +457,35 @@ void Connection::QuickPlay()
     // Bots first, with a seat left for the user, so that the user hears of nobody before the table itself.
     table.FillWithBots(1);
     SeatAt(table, true);
+}
+
+int Connection::WatchAndPlaysLeft() const
+{
+    const std::optional<Account> account = _server.Accounts().Find(_uid);
+    if (!account)
+        return 0;
+    const std::int64_t today = _server.Clock().UtcNow().ToUnixMilliseconds() / MillisecondsADay;
+    return std::max(0, WatchAndPlaysADay - (account->WatchAndPlayDay == today ? account->WatchAndPlaysUsed : 0));
+}
+
+void Connection::WatchAndPlay()
+{
+    // An entry counts once the player sits at a table; the card then says what is left of the day's entries.
+    if (!MyTable() && WatchAndPlaysLeft() > 0) {
+        QuickPlay();
+        if (MyTable()) {
+            const std::int64_t today = _server.Clock().UtcNow().ToUnixMilliseconds() / MillisecondsADay;
+            _server.Accounts().Update(_uid, [today](Account& account) {
+                if (account.WatchAndPlayDay != today)
+                    account.WatchAndPlaysUsed = 0;
+                account.WatchAndPlayDay = today;
+                ++account.WatchAndPlaysUsed;
+            });
+        }
+    } else if (MyTable()) {
+        QuickPlay();
+    }
+    SendRoomCards();
 }
 
 void Connection::SeatAt(Table& table, bool asPlayer)

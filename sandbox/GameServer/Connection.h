@@ -51,6 +51,9 @@ private:
     void SendRoomTables(const Json& request);
     void LeaveRoom();
     void QuickPlay();
+    /// Quick play after a rewarded advertisement, while entries of the day are left.
+    void WatchAndPlay();
+    int WatchAndPlaysLeft() const;
     void JoinTable(const Json& request);
     void CreateTable(const Json& request);
     void Sit(const Json& request);

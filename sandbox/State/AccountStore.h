@@ -97,6 +97,9 @@ struct Account
     std::int64_t FriendGiftDay = 0;
     std::vector<std::int64_t> FriendGiftsSentTo;
     int FriendGiftsCollected = 0;
+    /// The day (since 1970, UTC) of the last watch-and-play entry, and the entries made on it.
+    std::int64_t WatchAndPlayDay = 0;
+    int WatchAndPlaysUsed = 0;
     /// Hands won in pairs and hands won with the wild tile, which achievements count.
     std::int64_t PairFinishes = 0;
     std::int64_t WildFinishes = 0;

@@ -125,6 +125,8 @@ JsonValue ToJson(const Account& account)
         {"friendGiftDay", account.FriendGiftDay},
         {"friendGiftsSentTo", UidArray(account.FriendGiftsSentTo)},
         {"friendGiftsCollected", account.FriendGiftsCollected},
+        {"watchAndPlayDay", account.WatchAndPlayDay},
+        {"watchAndPlaysUsed", account.WatchAndPlaysUsed},
         {"pairFinishes", account.PairFinishes},
         {"wildFinishes", account.WildFinishes},
         {"achievements", std::move(achievements)},
@@ -196,6 +198,8 @@ Account AccountFrom(const JsonValue& json)
     account.FriendGiftDay = integer("friendGiftDay");
     account.FriendGiftsSentTo = UidsOf(json, "friendGiftsSentTo");
     account.FriendGiftsCollected = static_cast<int>(integer("friendGiftsCollected"));
+    account.WatchAndPlayDay = integer("watchAndPlayDay");
+    account.WatchAndPlaysUsed = static_cast<int>(integer("watchAndPlaysUsed"));
     account.PairFinishes = integer("pairFinishes");
     account.WildFinishes = integer("wildFinishes");
     if (const auto* achievements = json.Find("achievements"))

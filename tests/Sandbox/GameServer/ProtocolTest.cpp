@@ -343,3 +343,40 @@ TEST_F(ProtocolTest, RefusesIllegalMoves)
     client->Say(Json{{"command", MessageId::ThrowTile}, {"token", drawn}});
     EXPECT_EQ(Wire::Int(client->All(MessageId::ThrowTile).back(), "resultCode", 0), 0);
 }
+
+TEST_F(ProtocolTest, WatchAndPlayEntriesCountDownThroughTheDayAndComeBackTheNext)
+{
+    const auto client = SignIn(Guest);
+    Take(*client, MessageId::Authenticate);
+    const auto left = [&] {
+        client->Say(Json{{"command", MessageId::RoomCardInfo}});
+        const Json reply = Take(*client, MessageId::RoomCardInfo);
+        for (const Json& card : reply["cards"])
+            if (card["type"] == "WATCH_AND_PLAY")
+                return card["data"]["remaining"].get<int>();
+        return -1;
+    };
+    const auto watchAndPlay = [&] {
+        client->Say(Json{{"command", MessageId::WatchAndPlayEnter}});
+        Take(*client, MessageId::RoomCardInfo);
+        const bool seated = client->Unread(MessageId::JoinGame).has_value();
+        if (seated) {
+            Take(*client, MessageId::JoinGame);
+            client->Say(Json{{"command", MessageId::ReturnToRoom}});
+            client->Say(Json{{"command", MessageId::LeaveRoom}});
+            Take(*client, MessageId::LeaveRoom);
+        }
+        return seated;
+    };
+    EXPECT_EQ(left(), 3);
+    for (const int after : {2, 1, 0}) {
+        EXPECT_TRUE(watchAndPlay());
+        EXPECT_EQ(left(), after);
+    }
+    EXPECT_FALSE(watchAndPlay()) << "no entry is left today";
+    EXPECT_EQ(left(), 0);
+    _clock->Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(left(), 3) << "a new day";
+    EXPECT_TRUE(watchAndPlay());
+    EXPECT_EQ(left(), 2);
+}
