@@ -48,6 +48,11 @@ void OfferWallPlugin::ShowContent(const std::string& placement)
     Later([this, placement] {
         _ready.erase(placement);
         OnContentShown.Raise(placement);
+        if (_showWalls)
+            _showWalls(placement, [weak = Runtime::Handle<OfferWallPlugin>(Runtime::Self(this)), placement] {
+                if (const auto self = weak.Lock())
+                    self->Dismiss(placement);
+            });
     });
 }
 

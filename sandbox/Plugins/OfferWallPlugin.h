@@ -2,6 +2,7 @@
 
 #include "Platform/Sdks/IOfferWallSdk.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,8 +10,8 @@
 namespace Sandbox {
 
 /// The stand-in offer-wall SDK: it records every call and answers in a later frame, never inside the call. By
-/// default it connects, accepts the player's id, has content once asked for, and shows and dismisses it. Tests script
-/// a refused connection, a refused player id or content that never comes.
+/// default it connects, accepts the player's id, has content once asked for, and shows it, where `ShowWallsOn` says,
+/// until it is dismissed. Tests script a refused connection, a refused player id or content that never comes.
 class OfferWallPlugin final : public Platform::IOfferWallSdk
 {
 public:
@@ -25,6 +26,11 @@ public:
     void SetSubjectToGdpr(bool subject) override;
     void SetUserConsent(bool consent) override;
     void OptOutAdvertisingId(bool optOut) override;
+
+    /// Where the app shows a wall: `show` puts it on the screen and calls `dismissed` once the player has closed it.
+    /// Without it a wall shows nowhere and stays until `Dismiss`.
+    using WallShower = std::function<void(const std::string& placement, std::function<void()> dismissed)>;
+    void ShowWallsOn(WallShower show) { _showWalls = std::move(show); }
 
     void ScriptConnection(bool succeeds) { _connects = succeeds; }
     void ScriptUserId(bool accepted) { _acceptsUserId = accepted; }
@@ -43,6 +49,7 @@ private:
     bool _contentComes = true;
     bool _connected = false;
     std::set<std::string> _ready;
+    WallShower _showWalls;
 };
 
 } // namespace Sandbox

@@ -58,6 +58,17 @@ Runtime::Task<> ShowAdOnWindow(bool rewarded, std::function<void(bool)> closed)
     }
 }
 
+/// The stand-in offer wall on the window, closed by the player.
+Runtime::Task<> ShowOfferWallOnWindow(std::function<void()> dismissed)
+{
+    const auto shared = std::make_shared<std::function<void()>>(std::move(dismissed));
+    try {
+        co_await Platform::StandInAd::ShowOfferWall([shared](bool) { (*shared)(); });
+    } catch (const std::exception&) {
+        (*shared)();
+    }
+}
+
 /// Nor an ads SDK, consent platform or offer wall: the stand-ins answer as the phone's would, in later frames. Their
 /// full-screen ads appear on the window until the player closes them.
 void ProvideStandInAds()
@@ -68,7 +79,12 @@ void ProvideStandInAds()
         ShowAdOnWindow(ad.Rewarded, std::move(closed)).Forget();
     });
     Platform::Provide<Corvane::Ads::IConsentPlatform>(std::make_shared<Sandbox::ConsentPlatform>());
-    Platform::Provide<Platform::IOfferWallSdk>(Runtime::New<Sandbox::OfferWallPlugin>());
+    // The offer wall shows on the window too, until the player closes it; one that cannot be shown closes at once.
+    const auto wall = Runtime::New<Sandbox::OfferWallPlugin>();
+    wall->ShowWallsOn([](const std::string&, std::function<void()> dismissed) {
+        ShowOfferWallOnWindow(std::move(dismissed)).Forget();
+    });
+    Platform::Provide<Platform::IOfferWallSdk>(wall);
 }
 
 } // namespace

@@ -26,21 +26,43 @@ Runtime::TimeSpan Now()
 } // namespace
 
 StandInAd::StandInAd(bool rewarded, std::function<void(bool watched)> closed) :
-    _rewarded(rewarded), _closed(std::move(closed)), _endsAt(Now() + (rewarded ? RewardedLength : InterstitialLength))
+    StandInAd(rewarded, rewarded ? RewardedLength : InterstitialLength, std::move(closed))
 {}
 
-Task<std::shared_ptr<StandInAd>> StandInAd::Show(bool rewarded, std::function<void(bool watched)> closed)
+StandInAd::StandInAd(bool rewarded, Runtime::TimeSpan length, std::function<void(bool watched)> closed) :
+    _rewarded(rewarded), _closed(std::move(closed)), _endsAt(Now() + length)
+{}
+
+namespace {
+
+/// The full-screen view `name` of the stand-ins, on a layer of its own above every screen of the game.
+Task<std::shared_ptr<Node>> ShowFullScreen(const char* name)
 {
-    // The scene keeps its top nodes; the ad's goes when the ad is closed.
-    const std::shared_ptr<Node> layer = Node::Create("StandInAd");
+    // The scene keeps its top nodes; this one goes when the view is closed.
+    const std::shared_ptr<Node> layer = Node::Create(name);
     layer->Add<Canvas>(AdSorting);
     layer->Add<ScreenCatcher>();
-    const std::shared_ptr<Node> view = co_await LoadView("StandIn", "StandInAd", layer.get());
+    const std::shared_ptr<Node> view = co_await LoadView("StandIn", name, layer.get());
     view->SetAnchors({0, 0}, {1, 1});
     view->SetSizeDelta({0, 0});
     view->SetAnchoredPosition({0, 0});
+    co_return view;
+}
+
+} // namespace
+
+Task<std::shared_ptr<StandInAd>> StandInAd::Show(bool rewarded, std::function<void(bool watched)> closed)
+{
+    const std::shared_ptr<Node> view = co_await ShowFullScreen("StandInAd");
     StandInAd& ad = view->Add<StandInAd>(rewarded, std::move(closed));
     co_return Runtime::Self(&ad);
+}
+
+Task<std::shared_ptr<StandInAd>> StandInAd::ShowOfferWall(std::function<void(bool watched)> closed)
+{
+    const std::shared_ptr<Node> view = co_await ShowFullScreen("StandInOfferWall");
+    StandInAd& wall = view->Add<StandInAd>(false, Runtime::TimeSpan(), std::move(closed));
+    co_return Runtime::Self(&wall);
 }
 
 void StandInAd::Awake()

@@ -45,4 +45,21 @@ TEST_F(StandInAdTest, CountsDownOverEverythingThenClosesOnceAsWatched)
     EXPECT_TRUE(layer->IsDestroyed()) << "the ad has left the screen";
 }
 
+TEST_F(StandInAdTest, TheOfferWallCanBeClosedAtOnceAndThenLeavesTheScreen)
+{
+    int closes = 0;
+    const auto wall = Await(StandInAd::ShowOfferWall([&](bool) { ++closes; }));
+    ASSERT_TRUE(wall);
+    Step();
+    QQuickItem* close = wall->CloseButton();
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->isVisible()) << "a wall has no countdown";
+    const auto layer = Runtime::Self(&wall->GetNode().Root());
+    Click(*close);
+    Click(*close);
+    EXPECT_EQ(closes, 1);
+    Step();
+    EXPECT_TRUE(layer->IsDestroyed());
+}
+
 } // namespace

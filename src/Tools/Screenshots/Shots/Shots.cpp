@@ -452,7 +452,8 @@ std::vector<Shot> AdsDebugShots()
     return shots;
 }
 
-/// The desktop's stand-in of a phone's rewarded ad, counting down and then with its close button.
+/// The desktop's stand-in of a phone's rewarded ad, counting down and then with its close button, and its stand-in
+/// offer wall.
 std::vector<Shot> StandInAdShots()
 {
     const auto show = []() -> Task<> { co_await Platform::StandInAd::Show(true, [](bool) {}); };
@@ -460,10 +461,13 @@ std::vector<Shot> StandInAdShots()
         co_await Platform::StandInAd::Show(true, [](bool) {});
         co_await Runtime::Delay(Platform::StandInAd::RewardedLength);
     };
+    const auto wall = []() -> Task<> { co_await Platform::StandInAd::ShowOfferWall([](bool) {}); };
     return {{"stand-in-ad", show},
             {"stand-in-ad-20x9", show, TwentyByNine},
             {"stand-in-ad-4x3", show, FourByThree},
-            {"stand-in-ad-closable", closable}};
+            {"stand-in-ad-closable", closable},
+            {"stand-in-offer-wall", wall},
+            {"stand-in-offer-wall-20x9", wall, TwentyByNine}};
 }
 
 /// The desktop's stand-in of a phone store's purchase sheet, over the store's chips as a press there opens it.

@@ -84,6 +84,31 @@ TEST_F(TapJoyServiceTest, AConnectionNamesThePlayerMakesThePlacementsAndShowsAWa
     EXPECT_EQ(_sdk->Calls.back(), "ShowContent ChipsOfferWall");
 }
 
+TEST_F(TapJoyServiceTest, AWallShownOnTheScreenEndsItsVisitWhenThePlayerClosesIt)
+{
+    std::vector<std::string> onScreen;
+    std::function<void()> close;
+    _sdk->ShowWallsOn([&](const std::string& placement, std::function<void()> dismissed) {
+        onScreen.push_back(placement);
+        close = std::move(dismissed);
+    });
+    const auto service = Ready();
+    service->Connect();
+    Step(3);
+    std::vector<std::string> heard;
+    service->ShowContent(
+        PlacementType::ChipsOfferWall,
+        [&heard](bool shown, int code) { heard.push_back(Format("shown {0} {1}", shown, code)); },
+        [&heard] { heard.emplace_back("dismissed"); });
+    Step(3);
+    EXPECT_THAT(onScreen, ElementsAre("ChipsOfferWall"));
+    EXPECT_THAT(heard, ElementsAre("shown True 200")) << "open until the player closes it";
+    ASSERT_TRUE(close);
+    close();
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre("shown True 200", "dismissed"));
+}
+
 TEST_F(TapJoyServiceTest, AShowRefusedByTheSdkEndsWithTheDismissalAndOneWithoutAConnectionDoesNot)
 {
     const auto service = Make();
