@@ -110,7 +110,8 @@ JsonValue DailyBonusReply(const DailyBonus& bonus, int status, std::int64_t nowM
         {"day_by_day_bonus_next_day", nextDay},
         {"level_daily_bonus", bonus.LevelBonus},
         {"current_sequence", bonus.Sequence},
-        {"next_bonus_date", nextAt.ToString("yyyy-MM-dd HH:mm")},
+        // Shown unchanged by the client: in the form of the game's other dates, the day first.
+        {"next_bonus_date", nextAt.ToString("dd-MM-yyyy HH:mm")},
         {"count_down", bonus.CountDownSeconds},
         {"daily_bonus_extra_chip_campaign", bonus.Multiplier > 1 ? "DAILY_BONUS_EXTRA_CHIP" : ""},
         {"error", std::move(error)},

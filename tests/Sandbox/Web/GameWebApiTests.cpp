@@ -174,6 +174,9 @@ TEST_F(WebFixture, TheDailyBonusIsPaidOnceADay)
     EXPECT_GT(paid, 0);
     EXPECT_EQ(_state->Find(uid)->Chips, before + paid);
     EXPECT_EQ(At(claim, "count_down").AsInt64(), 24 * 3600);
+    // The next bonus's date is written as the game writes its dates, the day first.
+    EXPECT_EQ(At(claim, "next_bonus_date").AsString(),
+              (_clock.UtcNow() + Runtime::TimeSpan::FromHours(24)).ToString("dd-MM-yyyy HH:mm"));
 
     const auto twice = GamePost("bonus/daily", {{"claim_daily_bonus", "1"}}, token).Json();
     EXPECT_EQ(At(twice, "status").AsInt64(), 0);
