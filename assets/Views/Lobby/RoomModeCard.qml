@@ -129,6 +129,9 @@ Item {
         width: 240
         height: 84
         textSize: Theme.buttonSize - 4
+        // A mode that takes no entry now (a timed mode between its periods, watch-and-play with none of the day's
+        // entries left) shows its button resting.
+        disabledSprite: "Art/Buttons/Gray.svg"
     }
     UiButton {
         id: secondary

@@ -238,8 +238,11 @@ void MainController::BuildMenuItems()
                 Logger::Info("[MainController]:SetMenuItems: Vured menu item, IsActive = {0} , Mode = {1}",
                              item->IsActive, EnumName(item->Mode));
             } else if (item == _watchAndPlayMenuItem) {
-                if (const auto watch = std::dynamic_pointer_cast<const WatchAndPlayRoomCard>(card))
+                // With none of the day's entries left, the card shows so and its button rests.
+                if (const auto watch = std::dynamic_pointer_cast<const WatchAndPlayRoomCard>(card)) {
                     _watchAndPlayMenuItem->Remaining = watch->Remaining;
+                    _watchAndPlayMenuItem->IsActive = watch->Remaining > 0;
+                }
                 Logger::Info("[MainController]:SetMenuItems: Watch and Play menu item, IsActive = {0} , Mode = {1}",
                              item->IsActive, EnumName(item->Mode));
                 Track({.Counter = "watch_and_play", .Kingdom = "view"});

@@ -549,13 +549,21 @@ TEST_F(MainControllerTest, ALowRatingWhileTheServerAsksOpensTheFeedbackFormFromT
     EXPECT_EQ(Tracker->Events.back().Family, User->Genus());
 }
 
-TEST_F(MainControllerTest, AWatchAndPlayCardIsBuiltFromItsRoomCard)
+TEST_F(MainControllerTest, AWatchAndPlayCardIsBuiltFromItsRoomCardAndClosesWithNoEntryLeft)
 {
     Rooms->OnRoomInfoReceived({std::make_shared<RegularRoomCard>(RoomCardId::Classic, 2, 0, 30),
                                std::make_shared<WatchAndPlayRoomCard>(5, 0, 3)});
     Settle();
     ASSERT_EQ(View()->Items.size(), 2u);
     EXPECT_EQ(View()->Items[1]->Type, MenuItemType::WatchAndPlay);
+    EXPECT_EQ(View()->Items[1]->MiddleContent, Util::LocalizedFormat("main_watch_and_play_remaining", 3));
+    EXPECT_TRUE(View()->Items[1]->IsActive);
+
+    Rooms->OnRoomInfoReceived({std::make_shared<WatchAndPlayRoomCard>(5, 0, 0)});
+    Settle();
+    ASSERT_EQ(View()->Items.size(), 1u);
+    EXPECT_EQ(View()->Items[0]->MiddleContent, Util::LocalizedFormat("main_watch_and_play_remaining", 0));
+    EXPECT_FALSE(View()->Items[0]->IsActive) << "the watch button of an empty day would show an ad for nothing";
 }
 
 TEST_F(MainControllerTest, AWatchedAdEntersOnceAndASkippedOrFailedOneFreesTheScreen)
