@@ -142,6 +142,19 @@ private:
     const QSGTexture* _texture = nullptr;
 };
 
+/// A new picture node in place of `old`, with its texture and no bands, which it deletes. A node that needs more bands
+/// is made anew so: the software renderer gives a node added under another that it has drawn the state of that
+/// other, and it keeps none for a plain node, so that a band added to a node in its tree is drawn for a frame without
+/// the item's place and scale, at the window's corner at the picture's full size. A new node takes the state of the
+/// item's own node, and its bands with it.
+PictureNode* Regrown(PictureNode* old)
+{
+    auto* fresh = new PictureNode;
+    fresh->Texture = std::move(old->Texture);
+    delete old;
+    return fresh;
+}
+
 /// A rounded box as Qt Quick's rectangle draws one: `fill` inside, a rim of `rimWidth` in `rim` inside its edge.
 void Box(QPainter& painter, const QRectF& box, qreal radius, const QBrush& fill, const QColor& rim = Qt::transparent,
          qreal rimWidth = 0)
@@ -459,7 +472,10 @@ QSGNode* TilePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         // The scale runs: the picture that it has is stretched until the tile rests, and then painted anew; smoothed,
         // in bands few enough rows high at this scale to be copied on this thread.
         const qreal rows = root->Texture->textureSize().height() * scale.height() / _shownScale.height();
-        root->Show(*window(), shownRect(), BandsFor(rows), QSGTexture::Linear);
+        const int bands = BandsFor(rows);
+        if (bands > root->Bands())
+            root = Regrown(root);
+        root->Show(*window(), shownRect(), bands, QSGTexture::Linear);
         _stretched = true;
         // Should no frame come, the tile wakes the loop itself, later; once for the whole run of its scale.
         WakeAtRest();

@@ -251,6 +251,37 @@ TEST_F(TilePictureTest, WhileItsScaleRunsItStretchesItsPictureAndPaintsItAnewOnc
     ExpectAlike(rested.copy(stacked.rect()), stacked, "after the glide");
 }
 
+TEST_F(TilePictureTest, AGlideThatGrowsATileDrawsNoneOfItsPictureAwayFromIt)
+{
+    QQmlComponent component(&QmlEngine::Get());
+    component.setData("import QtQuick\nimport Quadrel.Platform\n" + PictureTile + "number: 11; ink: '#23201c' }", {});
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    const auto tile = Node::Create("tile");
+    tile->Add<Visual>(item);
+    tile->SetLocalScale({0.4f, 0.4f, 1});
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        static_cast<void>(_window->Grab());
+    }
+    // The tile lies in the middle of the window; a piece of it drawn without its place and scale would lie in the
+    // window's corner at the picture's own size.
+    const QRect corner(0, 0, 136, 184);
+    const QImage rest = _window->Grab().copy(corner);
+    auto* picture = qobject_cast<TilePicture*>(item);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(picture->Stretched());
+    // Small at rest, it is drawn from one piece; growing on its way, from more and more.
+    for (int step = 1; step <= 6; ++step) {
+        tile->SetLocalScale({0.4f + 0.05f * step, 0.4f + 0.05f * step, 1});
+        tile->SetLocalPosition({0.1f * step, 0, 0});
+        Step();
+        const QImage shot = _window->Grab().copy(corner);
+        EXPECT_TRUE(picture->Stretched()) << "step " << step;
+        EXPECT_EQ(Compare(shot, rest, 0).Apart, 0) << "step " << step << ": a piece of the tile in the corner";
+    }
+}
+
 TEST_F(TilePictureTest, ATileUnderANodeThatScalesIsPaintedAtItsNewScaleOnceItRestsAndTheOthersLookAtNothing)
 {
     QQmlComponent component(&QmlEngine::Get());
