@@ -24,6 +24,9 @@ public:
           const Runtime::IClock& clock) :
         Member(uid, std::move(name)), _accounts(accounts), _goals(goals), _clock(clock)
     {}
+    /// The goals are kept by reference: a temporary list would be gone before the first hand is counted.
+    Human(std::int64_t uid, std::string name, IAccountStore& accounts, const AchievementGoals&& goals,
+          const Runtime::IClock& clock) = delete;
 
     void Attach(const std::shared_ptr<Connection>& connection) { _connection = connection; }
 

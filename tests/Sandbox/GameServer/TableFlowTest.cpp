@@ -419,7 +419,8 @@ TEST_F(TableFlowTest, ABotAtTheTableHasAProfileThatReadsLikeAPlayersAndStaysTheS
 
 TEST_F(TableFlowTest, WhatAHandWonCountsTowardsTheWeeklyLists)
 {
-    Human human(Guest, "Guest", _accounts, {}, *_clock);
+    const AchievementGoals noGoals;
+    Human human(Guest, "Guest", _accounts, noGoals, *_clock);
     human.RecordHand(1, {.Won = true, .ChipsWon = 1'500});
     human.RecordHand(1, {});
     human.RecordHand(1, {.Won = true, .WithWild = true, .ChipsWon = 9'000, .WonSafe = true});
