@@ -23,6 +23,16 @@ inline void SetText(QQuickItem* label, std::string_view text)
         Platform::SetPlainText(*label, text);
 }
 
+/// How opaque a control is drawn that takes no press, so that it does not pass for one that does.
+inline constexpr double UnusableOpacity = 0.45;
+
+/// Draws an item that may be missing whole, or faded when it takes no press.
+inline void SetUsableLook(QQuickItem* item, bool usable)
+{
+    if (item)
+        item->setOpacity(usable ? 1.0 : UnusableOpacity);
+}
+
 /// Shows or hides an item that may be missing.
 inline void SetVisible(QQuickItem* item, bool visible)
 {

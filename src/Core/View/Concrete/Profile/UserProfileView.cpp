@@ -2,6 +2,7 @@
 
 #include "Core/Utils/Util.h"
 #include "Core/View/Concrete/Game/OwnTurnBadge.h"
+#include "Core/View/Concrete/ItemParts.h"
 #include "Engine/Buttons/UiButton.h"
 #include "Engine/Text/SignalRelay.h"
 #include "Platform/Quick/ItemTouchArea.h"
@@ -172,7 +173,7 @@ void UserProfileView::SetGiftTabUsable(bool usable)
     Engine::UiButton* gift = Tab(ProfileTab::SendGift);
     gift->SetInteractable(usable);
     // Away from a table, or while blocked, the tab takes no press: it is drawn faded, not like a tab that opens.
-    gift->Item()->setOpacity(usable ? 1.0 : UnusableTabOpacity);
+    ItemParts::SetUsableLook(gift->Item(), usable);
 }
 
 void UserProfileView::PressBlock()

@@ -63,8 +63,6 @@ private:
     void UpdateGiftTab();
     void SetGiftTabUsable(bool usable);
 
-    static constexpr double UnusableTabOpacity = 0.45;
-
     Handle<IUserProfileListener> _listener;
     std::array<Engine::UiButton*, 5> _tabs{};
     Engine::UiButton* _friend = nullptr;

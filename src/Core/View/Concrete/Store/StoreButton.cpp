@@ -97,8 +97,8 @@ void StoreButton::SetProduct(EStoreSection section, const ProductItem& product, 
         break;
     }
     // The offer wall's tile when its wall is closed takes no press: it is drawn faded, not like a tile that opens.
-    if (const auto button = _button.Lock(); button && _item)
-        _item->setOpacity(button->IsInteractable() ? 1.0 : UnusableOpacity);
+    if (const auto button = _button.Lock())
+        SetUsableLook(_item, button->IsInteractable());
 }
 
 void StoreButton::UpdateForCampaign(bool isVip, bool isSubpackage, const std::string& amountText)

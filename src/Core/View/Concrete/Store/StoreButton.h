@@ -36,8 +36,6 @@ public:
     Event<EStoreSection, const ProductItem&, StoreButton&> OnStoreButtonClicked;
 
 private:
-    static constexpr double UnusableOpacity = 0.45;
-
     void UpdateForCampaign(bool isVip, bool isSubpackage, const std::string& amountText);
     QQuickItem* Part(const char* name) const;
 
