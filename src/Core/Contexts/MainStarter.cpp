@@ -20,6 +20,7 @@
 #include "Platform/Host/UnkeptData.h"
 #include "Runtime/Handle.h"
 #include "Runtime/MainLoop.h"
+#include "Runtime/Strings.h"
 
 #include <string_view>
 
@@ -55,17 +56,13 @@ std::string ShownAddress(std::string_view url)
     if (question == std::string_view::npos)
         return shown;
     char separator = '?';
-    std::string_view query = url.substr(question + 1);
-    while (!query.empty()) {
-        const std::size_t ampersand = query.find('&');
-        const std::string_view parameter = query.substr(0, ampersand);
-        const std::string_view name = parameter.substr(0, parameter.find('='));
+    for (const std::string& parameter : Runtime::Split(url.substr(question + 1), '&')) {
+        const std::string_view name = std::string_view(parameter).substr(0, parameter.find('='));
         if (name == "type" || name == "lang") {
             shown += separator;
             shown += parameter;
             separator = '&';
         }
-        query = ampersand == std::string_view::npos ? std::string_view() : query.substr(ampersand + 1);
     }
     return shown;
 }
