@@ -459,13 +459,17 @@ void Connection::QuickPlay()
     SeatAt(table, true);
 }
 
+std::int64_t Connection::Today() const
+{
+    return _server.Clock().UtcNow().ToUnixMilliseconds() / MillisecondsADay;
+}
+
 int Connection::WatchAndPlaysLeft() const
 {
     const std::optional<Account> account = _server.Accounts().Find(_uid);
     if (!account)
         return 0;
-    const std::int64_t today = _server.Clock().UtcNow().ToUnixMilliseconds() / MillisecondsADay;
-    return std::max(0, WatchAndPlaysADay - (account->WatchAndPlayDay == today ? account->WatchAndPlaysUsed : 0));
+    return std::max(0, WatchAndPlaysADay - (account->WatchAndPlayDay == Today() ? account->WatchAndPlaysUsed : 0));
 }
 
 void Connection::WatchAndPlay()
@@ -474,8 +478,7 @@ void Connection::WatchAndPlay()
     if (!MyTable() && WatchAndPlaysLeft() > 0) {
         QuickPlay();
         if (MyTable()) {
-            const std::int64_t today = _server.Clock().UtcNow().ToUnixMilliseconds() / MillisecondsADay;
-            _server.Accounts().Update(_uid, [today](Account& account) {
+            _server.Accounts().Update(_uid, [today = Today()](Account& account) {
                 if (account.WatchAndPlayDay != today)
                     account.WatchAndPlaysUsed = 0;
                 account.WatchAndPlayDay = today;

@@ -54,6 +54,8 @@ private:
     /// Quick play after a rewarded advertisement, while entries of the day are left.
     void WatchAndPlay();
     int WatchAndPlaysLeft() const;
+    /// The day (since 1970, UTC) of the server's clock.
+    std::int64_t Today() const;
     void JoinTable(const Json& request);
     void CreateTable(const Json& request);
     void Sit(const Json& request);
